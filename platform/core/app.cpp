@@ -1,0 +1,375 @@
+#include "platform/core/app.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/log.h"
+#include "platform/core/process_wide.h"
+#include "platform/core/time.h"
+
+namespace cb {
+namespace {
+App* g_current = nullptr;
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+App::App()
+    : active_(std::make_unique<Scene>("", -1, SceneRole::Loaded)),
+      kept_(std::make_unique<Scene>("KeptAcrossScenes", -1, SceneRole::KeptAcrossScenes)),
+      templates_(std::make_unique<Scene>("Templates", -1, SceneRole::Templates)) {
+  assert(!g_current && "only one App runs at a time");
+  g_current = this;
+  Time::Reset();
+  RoutineClock::frame = 0;
+  RoutineClock::scaledTime = 0;
+  ProcessWideRegistry::ResetAll();
+}
+
+App::~App() {
+  // Objects go first (their components may still reach services), then the services.
+  for (Scene* scene : {active_.get(), kept_.get()})
+    for (GameObject* root : scene->Roots()) Remove(root);
+  ProcessRemovals();
+  active_.reset();
+  kept_.reset();
+  templates_.reset();
+  services_.clear();
+  g_current = nullptr;
+}
+
+App& App::Current() {
+  assert(g_current && "no App is running");
+  return *g_current;
+}
+
+bool App::HasCurrent() { return g_current != nullptr; }
+
+// ---- scenes ----
+
+void App::RegisterScene(const std::string& name, SceneBuilder builder) {
+  sceneBuilders_.emplace_back(name, std::move(builder));
+}
+
+int App::SceneIndex(const std::string& name) const {
+  for (size_t i = 0; i < sceneBuilders_.size(); ++i)
+    if (sceneBuilders_[i].first == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool App::LoadScene(const std::string& name) {
+  int index = SceneIndex(name);
+  if (index < 0) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings.");
+    return false;
+  }
+  pendingScene_ = index;
+  return true;
+}
+
+bool App::LoadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    Log::Error("Cannot load scene: invalid build index " + std::to_string(buildIndex) + ".");
+    return false;
+  }
+  pendingScene_ = buildIndex;
+  return true;
+}
+
+bool App::LoadSceneNow(const std::string& name) {
+  assert(!inFrame_ && "use LoadScene inside a frame");
+  if (!LoadScene(name)) return false;
+  LoadPendingScene();
+  return true;
+}
+
+void App::LoadPendingScene() {
+  if (pendingScene_ < 0) return;
+  int index = pendingScene_;
+  pendingScene_ = -1;
+  for (GameObject* root : active_->Roots()) Remove(root);
+  ProcessRemovals();
+  BuildScene(index);
+}
+
+void App::BuildScene(int buildIndex) {
+  active_ = std::make_unique<Scene>(sceneBuilders_[buildIndex].first, buildIndex, SceneRole::Loaded);
+  // Every object of the scene exists before any creation step runs.
+  BeginBatch();
+  sceneBuilders_[buildIndex].second(*active_);
+  EndBatch();
+  for (auto& entry : services_) entry.service->OnSceneLoaded();
+}
+
+// ---- objects ----
+
+GameObject* App::CreateObject(const std::string& name, GameObject* parent) {
+  Scene& scene = parent && parent->scene() ? *parent->scene() : *active_;
+  return scene.Create(name, parent);
+}
+
+GameObject* App::CreateTemplate(const std::string& name, GameObject* parent) {
+  return templates_->Create(name, parent);
+}
+
+GameObject* App::CloneTree(const GameObject& original, Scene& into, GameObject* parent) {
+  GameObject* copy = into.Create(original.name, nullptr);
+  copy->tag = original.tag;
+  copy->layer = original.layer;
+  copy->active_ = original.active_;
+  if (parent) {
+    copy->parent_ = parent;
+    parent->children_.push_back(copy);
+  }
+  copy->transform_.localPosition_ = original.transform_.localPosition_;
+  copy->transform_.localRotation_ = original.transform_.localRotation_;
+  copy->transform_.localScale_ = original.transform_.localScale_;
+  for (const auto& component : original.components_) copy->Attach(component->CloneComponent());
+  for (const GameObject* child : original.children_) CloneTree(*child, into, copy);
+  return copy;
+}
+
+GameObject* App::Clone(const GameObject& original, glm::vec3 position, glm::quat rotation, GameObject* parent) {
+  Scene& into = parent && parent->scene() ? *parent->scene() : *active_;
+  BeginBatch();
+  GameObject* copy = CloneTree(original, into, parent);
+  copy->transform_.SetPosition(position);
+  copy->transform_.SetRotation(rotation);
+  EndBatch();
+  return copy;
+}
+
+GameObject* App::Clone(const GameObject& original, GameObject* parent) {
+  Scene& into = parent && parent->scene() ? *parent->scene() : *active_;
+  BeginBatch();
+  GameObject* copy = CloneTree(original, into, parent);
+  EndBatch();
+  return copy;
+}
+
+void App::OnComponentAdded(Component& component) {
+  Scene* scene = component.gameObject()->scene();
+  if (!scene || scene->role() == SceneRole::Templates) return;
+  if (batchDepth_ > 0) {
+    batchCreates_.emplace_back(&component);
+  } else {
+    RunCreate(component);
+  }
+}
+
+void App::EndBatch() {
+  if (--batchDepth_ > 0) return;
+  std::vector<Ref<Component>> creates;
+  creates.swap(batchCreates_);
+  for (auto& ref : creates)
+    if (Component* c = ref.Get()) {
+      c->created_ = true;
+      components_.push_back(ref);
+    }
+  for (auto& ref : creates)
+    if (Component* c = ref.Get()) c->OnCreate();
+  for (auto& ref : creates)
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) c->OnEnable();
+  for (auto& ref : creates)
+    if (Component* c = ref.Get(); c && !c->startQueued_) {
+      c->startQueued_ = true;
+      startQueue_.push_back(ref);
+    }
+}
+
+void App::RunCreate(Component& component) {
+  component.created_ = true;
+  components_.emplace_back(&component);
+  Ref<Component> ref(&component);
+  component.OnCreate();
+  if (ref && component.IsActiveAndEnabled()) component.OnEnable();
+  if (ref && !component.startQueued_) {
+    component.startQueued_ = true;
+    startQueue_.push_back(ref);
+  }
+}
+
+void App::OnActiveChanged(GameObject& object, bool active) {
+  std::vector<Component*> affected = object.GetComponentsInChildren<Component>(true);
+  for (Component* c : affected) {
+    if (!c->created_ || !c->enabled() || c->gameObject()->ActiveInHierarchy() != active) continue;
+    if (active) {
+      c->OnEnable();
+    } else {
+      c->OnDisable();
+    }
+  }
+}
+
+void App::MarkRemoving(GameObject* object) {
+  object->removing_ = true;
+  for (GameObject* child : object->children_) MarkRemoving(child);
+}
+
+void App::Remove(GameObject* object) {
+  if (!object || object->removing_ || !object->scene() || object->scene()->role() == SceneRole::Templates) return;
+  MarkRemoving(object);
+  removeQueue_.emplace_back(object);
+}
+
+void App::RemoveNow(GameObject* object) {
+  if (!object) return;
+  MarkRemoving(object);
+  DestroyTree(object);
+}
+
+void App::DestroyTree(GameObject* object) {
+  // Children first, each running its removal steps before its object goes.
+  std::vector<GameObject*> children = object->children_;
+  for (GameObject* child : children) DestroyTree(child);
+  Ref<GameObject> self(object);
+  for (const auto& c : object->components_) {
+    if (c->created_) {
+      c->created_ = false;
+      c->OnRemove();
+    }
+    routines_.StopOwnedBy(c->Id());
+  }
+  if (!self) return;
+  if (object->parent_) object->parent_->DetachChild(object);
+  object->parent_ = nullptr;
+  removedSinceCompact_ += object->components_.size();
+  if (Scene* scene = object->scene()) scene->Erase(object);
+}
+
+void App::ProcessRemovals() {
+  while (!removeQueue_.empty()) {
+    std::vector<Ref<GameObject>> queue;
+    queue.swap(removeQueue_);
+    for (auto& ref : queue)
+      if (GameObject* o = ref.Get()) DestroyTree(o);
+  }
+  if (removedSinceCompact_ > 64 || removedSinceCompact_ * 4 > components_.size()) CompactComponents();
+}
+
+void App::CompactComponents() {
+  std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+  std::erase_if(startQueue_, [](const Ref<Component>& r) { return !r; });
+  removedSinceCompact_ = 0;
+}
+
+void App::MoveTree(GameObject* object, Scene& from, Scene& to) {
+  if (auto owned = from.Release(object)) to.Adopt(std::move(owned));
+  for (GameObject* child : object->children_) MoveTree(child, from, to);
+}
+
+void App::KeepAcrossScenes(GameObject* object) {
+  if (!object || object->scene() != active_.get()) return;
+  GameObject* root = object;
+  while (root->parent_) root = root->parent_;
+  MoveTree(root, *active_, *kept_);
+}
+
+template <class F>
+void App::ForEachFindable(F f) const {
+  for (const Scene* scene : {active_.get(), kept_.get()})
+    for (const auto& o : scene->Objects())
+      if (o->ActiveInHierarchy() && !f(o.get())) return;
+}
+
+GameObject* App::Find(const std::string& name) const {
+  GameObject* found = nullptr;
+  ForEachFindable([&](GameObject* o) {
+    if (o->name != name) return true;
+    found = o;
+    return false;
+  });
+  return found;
+}
+
+GameObject* App::FindWithTag(const std::string& tag) const {
+  GameObject* found = nullptr;
+  ForEachFindable([&](GameObject* o) {
+    if (o->tag != tag) return true;
+    found = o;
+    return false;
+  });
+  return found;
+}
+
+std::vector<GameObject*> App::FindAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> found;
+  ForEachFindable([&](GameObject* o) {
+    if (o->tag == tag) found.push_back(o);
+    return true;
+  });
+  return found;
+}
+
+// ---- the frame ----
+
+void App::StartPass() {
+  std::vector<Ref<Component>> queue;
+  queue.swap(startQueue_);
+  for (auto& ref : queue) {
+    Component* c = ref.Get();
+    if (!c || !c->created_) continue;
+    if (!c->IsActiveAndEnabled()) {
+      startQueue_.push_back(ref);  // starts once it is enabled
+      continue;
+    }
+    c->started_ = true;
+    c->OnStart();
+  }
+}
+
+void App::PhysicsPass() {
+  if (Time::timeScale <= 0 || Time::fixedDeltaTime <= 0) return;
+  physicsAccumulator_ += Time::deltaTime;
+  int steps = 0;
+  while (physicsAccumulator_ >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
+    physicsAccumulator_ -= Time::fixedDeltaTime;
+    ++steps;
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+      if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnPhysicsStep();
+    for (auto& entry : services_) entry.service->PhysicsStep(Time::fixedDeltaTime);
+  }
+  // A long stall is not worth replaying step by step.
+  if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
+}
+
+void App::Frame(float unscaledDelta) {
+  inFrame_ = true;
+  // 1. time
+  Time::unscaledDeltaTime = unscaledDelta;
+  Time::deltaTime = unscaledDelta * Time::timeScale;
+  Time::unscaledTime += unscaledDelta;
+  Time::time += Time::deltaTime;
+  ++Time::frameCount;
+  RoutineClock::frame = Time::frameCount;
+  RoutineClock::scaledTime = Time::time;
+  // 2. input
+  for (auto& entry : services_) entry.service->ReadInput();
+  // 3. start
+  StartPass();
+  // 4. physics
+  PhysicsPass();
+  // 5. pointer
+  for (auto& entry : services_) entry.service->DispatchPointer();
+  // 6. start again
+  StartPass();
+  // 7. update
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnUpdate();
+  // 8. routines
+  routines_.ResumeDue();
+  // 9. late update
+  count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnLateUpdate();
+  // 10. removals, frame waits, scene change
+  ProcessRemovals();
+  routines_.AdvanceFrameWaits();
+  inFrame_ = false;
+  LoadPendingScene();
+  // 11. render
+  for (auto& entry : services_) entry.service->Render();
+}
+
+}  // namespace cb

@@ -1,0 +1,170 @@
+#pragma once
+// The App: scenes, objects, the frame loop and the engine services. One App runs at a time; game code
+// reaches it through App::Current() or the free functions at the bottom of this file.
+//
+// The frame, in this order (Frame()):
+//   1. time: unscaled and scaled delta, frame count
+//   2. input (services' ReadInput)
+//   3. start pass: pending OnStart
+//   4. physics: per fixed step of scaled time, OnPhysicsStep, then services' PhysicsStep (simulate, contacts)
+//   5. pointer dispatch (services' DispatchPointer: interface first, then the board)
+//   6. start pass again
+//   7. OnUpdate   8. routines due   9. OnLateUpdate
+//  10. removals take effect; frame-count waits advance; a requested scene load happens
+//  11. render (services' Render)
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/app_service.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+
+namespace cb {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class App {
+ public:
+  App();
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Current();
+  static bool HasCurrent();
+
+  // Scenes. The build index is the order of registration.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  int SceneCount() const { return static_cast<int>(sceneBuilders_.size()); }
+  int SceneIndex(const std::string& name) const;  // -1 when unknown
+  // Takes effect at the end of the current frame. False (and an error logged) for an unknown scene.
+  bool LoadScene(const std::string& name);
+  bool LoadScene(int buildIndex);
+  // Loads at once; for start-up and tests, never from inside a frame.
+  bool LoadSceneNow(const std::string& name);
+  Scene& ActiveScene() { return *active_; }
+  Scene& KeptScene() { return *kept_; }
+  Scene& TemplateScene() { return *templates_; }
+
+  // Objects. Creation into the loaded scene (or the parent's scene).
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Templates are never updated; Clone copies them into the loaded scene.
+  GameObject* CreateTemplate(const std::string& name, GameObject* parent = nullptr);
+  GameObject* Clone(const GameObject& original, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);
+  GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+  void Remove(GameObject* object);
+  void RemoveNow(GameObject* object);
+  void KeepAcrossScenes(GameObject* object);
+
+  // Active objects of the loaded and kept scenes.
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const Ref<Component>& ref : components_) {
+      Component* c = ref.Get();
+      if (!c || !Visible(*c, includeInactive)) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const Ref<Component>& ref : components_) {
+      Component* c = ref.Get();
+      if (!c || !Visible(*c, includeInactive)) continue;
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+  }
+
+  // The frame loop.
+  void Frame(float unscaledDelta);
+  RoutineScheduler& Routines() { return routines_; }
+
+  // Services.
+  template <class T>
+  T* AddService(std::unique_ptr<T> service) {
+    T* raw = service.get();
+    services_.push_back({std::type_index(typeid(T)), std::move(service)});
+    return raw;
+  }
+  template <class T>
+  T* Service() const {
+    for (const auto& entry : services_)
+      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.service.get());
+    return nullptr;
+  }
+
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Called by GameObject and Component.
+  void OnComponentAdded(Component& component);
+  void OnActiveChanged(GameObject& object, bool active);
+
+ private:
+  struct ServiceEntry {
+    std::type_index type;
+    std::unique_ptr<AppService> service;
+  };
+  struct CreationBatch;
+
+  static bool Visible(const Component& c, bool includeInactive) {
+    return includeInactive || (c.gameObject()->ActiveInHierarchy() && !c.gameObject()->IsRemoving());
+  }
+  void RunCreate(Component& component);
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+  void StartPass();
+  void PhysicsPass();
+  void ProcessRemovals();
+  void DestroyTree(GameObject* object);
+  void MarkRemoving(GameObject* object);
+  void LoadPendingScene();
+  void BuildScene(int buildIndex);
+  void MoveTree(GameObject* object, Scene& from, Scene& to);
+  GameObject* CloneTree(const GameObject& original, Scene& into, GameObject* parent);
+  void CompactComponents();
+  template <class F>
+  void ForEachFindable(F f) const;
+
+  std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> kept_;
+  std::unique_ptr<Scene> templates_;
+  int pendingScene_ = -1;
+
+  std::vector<Ref<Component>> components_;  // created components, in creation order
+  size_t removedSinceCompact_ = 0;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> batchCreates_;
+  int batchDepth_ = 0;
+  std::vector<Ref<GameObject>> removeQueue_;
+
+  RoutineScheduler routines_;
+  std::vector<ServiceEntry> services_;
+  double physicsAccumulator_ = 0;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+};
+
+// Shorthands for game code.
+inline GameObject* Clone(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                         GameObject* parent = nullptr) {
+  return App::Current().Clone(original, position, rotation, parent);
+}
+inline void Remove(GameObject* object) { App::Current().Remove(object); }
+inline GameObject* FindObject(const std::string& name) { return App::Current().Find(name); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return App::Current().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace cb

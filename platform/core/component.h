@@ -1,0 +1,88 @@
+#pragma once
+// A component belongs to one game object. Behaviours override the callbacks they need; the frame
+// loop calls them in the order written down in app.h.
+#include <memory>
+
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace cb {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, not yet removed.
+  bool IsActiveAndEnabled() const;
+
+  // Copies this component's fields for a clone of its object.
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+  // Lifecycle. OnCreate runs when the object is made (inside Clone, before the caller sees it; for a
+  // scene being built, after the whole scene exists). OnStart runs once before the first update.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnRemove() {}
+
+  // Physics callbacks, dispatched after each physics step.
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+
+  // Pointer on this object's collider (board objects; the interface has its own events).
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseOver() {}
+  virtual void OnMouseExit() {}
+
+  // Routines run up to their first wait at once; they end when stopped or when this component goes.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  bool HasStarted() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class App;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+// Base for concrete behaviours: supplies the copy used by Clone.
+//   class Bounce : public Behaviour<Bounce> { ... };
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  std::unique_ptr<Component> CloneComponent() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace cb

@@ -1,0 +1,58 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent. World values are derived
+// through the parent chain on demand; boards are shallow, so there is no cached hierarchy.
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace cb {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  glm::vec3 LocalPosition() const { return localPosition_; }
+  glm::quat LocalRotation() const { return localRotation_; }
+  glm::vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(glm::vec3 p);
+  void SetLocalRotation(glm::quat r);
+  void SetLocalScale(glm::vec3 s);
+
+  glm::vec3 Position() const;
+  glm::quat Rotation() const;
+  void SetPosition(glm::vec3 world);
+  void SetRotation(glm::quat world);
+  void SetPositionAndRotation(glm::vec3 world, glm::quat rotation);
+
+  glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+  void Translate(glm::vec3 delta, Space relativeTo = Space::Self);
+  // Turns the forward axis (+z) toward the target.
+  void LookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 LocalToWorld() const;
+
+  // Grows on every change of this transform or of any parent; physics compares it to tell a move by
+  // game code from its own write-back.
+  uint64_t ChangeCount() const;
+
+  GameObject* Owner() const { return owner_; }
+
+ private:
+  friend class GameObject;
+  friend class App;
+  GameObject* owner_;
+  glm::vec3 localPosition_{0.f};
+  glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 localScale_{1.f};
+  uint64_t changes_ = 0;
+};
+
+}  // namespace cb

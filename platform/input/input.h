@@ -1,0 +1,82 @@
+#pragma once
+// This frame's input: pointer, touches, keys and the wheel. A backend (SDL, the automation driver,
+// a test) queues raw events on the InputSystem; at the input step of each frame they become the
+// state read here. A single touch also drives the pointer, as on a phone.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/app_service.h"
+
+namespace cb {
+
+enum class Key { Space, Tab, Escape, LeftControl, RightControl, F1, F11, Count };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  glm::vec2 position{0.f};
+  glm::vec2 deltaPosition{0.f};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  static glm::vec2 mousePosition();
+  // Button 0 is the primary (left) button or the first touch.
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+
+  static bool GetKey(Key key);
+  static bool GetKeyDown(Key key);
+  static bool GetKeyUp(Key key);
+
+  // "Mouse ScrollWheel": wheel notches this frame (positive away from the user).
+  static float GetAxis(const std::string& axisName);
+
+  static int touchCount();
+  static Touch GetTouch(int index);
+};
+
+class InputSystem : public AppService {
+ public:
+  // Raw events, in the order they happened.
+  void QueuePointerMove(glm::vec2 screen);
+  void QueuePointerButton(int button, bool down);
+  void QueueKey(Key key, bool down);
+  void QueueWheel(float notches);
+  void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 screen);
+
+  void ReadInput() override;
+
+  struct State {
+    glm::vec2 pointer{0.f};
+    bool held[3] = {false, false, false};
+    bool down[3] = {false, false, false};
+    bool up[3] = {false, false, false};
+    bool keyHeld[static_cast<int>(Key::Count)] = {};
+    bool keyDown[static_cast<int>(Key::Count)] = {};
+    bool keyUp[static_cast<int>(Key::Count)] = {};
+    float wheel = 0.f;
+    std::vector<Touch> touches;
+  };
+  const State& state() const { return state_; }
+
+ private:
+  struct RawEvent {
+    enum class Kind { Move, Button, Key, Wheel, Touch } kind;
+    glm::vec2 position{0.f};
+    int code = 0;
+    bool down = false;
+    float amount = 0.f;
+    TouchPhase phase = TouchPhase::Began;
+  };
+  std::vector<RawEvent> queue_;
+  State state_;
+  int pointerFinger_ = -1;  // the finger that drives the pointer
+};
+
+}  // namespace cb
