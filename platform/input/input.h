@@ -52,6 +52,11 @@ class InputSystem : public AppService {
 
   void ReadInput() override;
 
+  // Set by the interface's event system during pointer dispatch, before the board is given the
+  // pointer: a pointer over an interface element belongs to the interface.
+  void SetPointerOverInterface(bool over) { pointerOverInterface_ = over; }
+  bool PointerOverInterface() const { return pointerOverInterface_; }
+
   struct State {
     glm::vec2 pointer{0.f};
     bool held[3] = {false, false, false};
@@ -77,6 +82,7 @@ class InputSystem : public AppService {
   std::vector<RawEvent> queue_;
   State state_;
   int pointerFinger_ = -1;  // the finger that drives the pointer
+  bool pointerOverInterface_ = false;
 };
 
 }  // namespace cb
