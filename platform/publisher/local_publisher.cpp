@@ -15,7 +15,7 @@ void LocalPublisher::ShowRewardedVideo(const std::string& rewardKey) {
   showingRewardedVideo_ = true;
   rewardKey_ = rewardKey;
   rewardSecondsLeft_ = rewardDelaySeconds_;
-  Log::Info("Rewarded video for " + rewardKey + " started; the reward comes when it ends, never inside the press.");
+  Log::Info("Rewarded video for " + rewardKey + " started.");
 }
 
 void LocalPublisher::RegisterRewardHandler(const std::string& rewardKey, std::function<void()> onRewarded) {
