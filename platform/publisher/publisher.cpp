@@ -1,0 +1,7 @@
+#include "platform/publisher/publisher.h"
+
+namespace cb {
+
+Publisher::~Publisher() = default;
+
+}  // namespace cb
