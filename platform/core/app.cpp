@@ -363,9 +363,8 @@ void App::Frame(float unscaledDelta) {
   count = components_.size();
   for (size_t i = 0; i < count; ++i)
     if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnLateUpdate();
-  // 10. removals, frame waits, scene change
+  // 10. removals, scene change
   ProcessRemovals();
-  routines_.AdvanceFrameWaits();
   inFrame_ = false;
   LoadPendingScene();
   // 11. render

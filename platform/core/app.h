@@ -10,7 +10,7 @@
 //   5. pointer dispatch (services' DispatchPointer: interface first, then the board)
 //   6. start pass again
 //   7. OnUpdate   8. routines due   9. OnLateUpdate
-//  10. removals take effect; frame-count waits advance; a requested scene load happens
+//  10. removals take effect; a requested scene load happens
 //  11. render (services' Render)
 #include <functional>
 #include <memory>

@@ -49,7 +49,7 @@ bool RoutineScheduler::Due(const RoutineWait& wait) const {
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame: return true;
     case RoutineWait::Kind::Seconds: return RoutineClock::scaledTime >= wait.untilScaledTime;
-    case RoutineWait::Kind::Frames: return wait.framesLeft <= 0;
+    case RoutineWait::Kind::Frames: return RoutineClock::frame >= wait.untilFrame;
     case RoutineWait::Kind::None: return true;
   }
   return true;
@@ -71,13 +71,6 @@ void RoutineScheduler::ResumeDue() {
   }
   --running_;
   Sweep();
-}
-
-void RoutineScheduler::AdvanceFrameWaits() {
-  for (Entry& e : entries_) {
-    RoutineWait& wait = e.handle.promise().wait;
-    if (wait.kind == RoutineWait::Kind::Frames && wait.setOnFrame <= RoutineClock::frame) --wait.framesLeft;
-  }
 }
 
 void RoutineScheduler::Sweep() {

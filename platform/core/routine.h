@@ -19,7 +19,7 @@ struct RoutineWait {
   Kind kind = Kind::None;
   uint64_t setOnFrame = 0;
   double untilScaledTime = 0;
-  int framesLeft = 0;
+  uint64_t untilFrame = 0;
 };
 
 class Routine {
@@ -86,12 +86,14 @@ struct Seconds {
   void await_resume() const noexcept {}
 };
 
+// Resumes in the routine step of the n-th frame after the one it was awaited in.
 struct Frames {
   int count;
   explicit Frames(int n) : count(n) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::Frames, RoutineClock::frame, 0, count < 1 ? 1 : count};
+    h.promise().wait = {RoutineWait::Kind::Frames, RoutineClock::frame, 0,
+                         RoutineClock::frame + static_cast<uint64_t>(count < 1 ? 1 : count)};
   }
   void await_resume() const noexcept {}
 };
@@ -109,8 +111,6 @@ class RoutineScheduler {
 
   // Resumes next-frame, seconds and elapsed frame-count waits.
   void ResumeDue();
-  // Counts frame waits down; called once at the end of every frame.
-  void AdvanceFrameWaits();
 
  private:
   struct Entry {
