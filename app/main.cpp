@@ -1,1 +1,81 @@
-int main() { return 0; }
+// citybuilder: the desktop game, or with --headless the same game without a window.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/automation_driver.h"
+#include "content/game_setup.h"
+#include "platform/core/app.h"
+#include "platform/core/log.h"
+
+namespace {
+
+struct CommandLine {
+  bool headless = false;
+  bool automation = false;
+  double fps = 60;
+  std::string prefs;
+  std::string scene;
+  long long frames = -1;
+  long long seed = -1;
+  std::string screenshot;
+};
+
+int RunHeadless(const CommandLine& cmd) {
+  cb::App app;
+  cb::GameOptions options;
+  if (!cmd.prefs.empty()) options.prefsPath = cmd.prefs;
+  if (cmd.seed >= 0) options.seed = static_cast<uint64_t>(cmd.seed);
+  try {
+    cb::InstallGame(app, std::move(options));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "citybuilder: %s\n", e.what());
+    return 1;
+  }
+  std::string first = cmd.scene.empty() ? cb::DefaultFirstScene() : cmd.scene;
+  if (!app.LoadSceneNow(first)) {
+    std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());
+    return 2;
+  }
+  const float step = static_cast<float>(1.0 / cmd.fps);
+  if (cmd.automation) {
+    cb::AutomationDriver driver(app, static_cast<float>(cmd.fps));
+    driver.Run(std::cin, std::cout);
+    return 0;
+  }
+  for (long long i = 0; (cmd.frames < 0 || i < cmd.frames) && !app.QuitRequested(); ++i) app.Frame(step);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"City Builder: a village-survival and crafting game"};
+  CommandLine cmd;
+  cli.add_flag("--headless", cmd.headless, "Run without a window and with silent audio on a fixed frame step");
+  cli.add_flag("--automation", cmd.automation, "Read JSON commands from standard input (with --headless)");
+  cli.add_option("--fps", cmd.fps, "Frames per second of the fixed step")->check(CLI::Range(1.0, 1000.0));
+  cli.add_option("--prefs", cmd.prefs, "Preference store file (default: the user's data directory)");
+  cli.add_option("--seed", cmd.seed, "Random seed")->check(CLI::NonNegativeNumber);
+  cli.add_option("--scene", cmd.scene, "First scene (Menu or CityBuilder)");
+  cli.add_option("--frames", cmd.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return 2;
+  }
+  if (cmd.automation && !cmd.headless) {
+    std::fprintf(stderr, "citybuilder: --automation needs --headless\n");
+    return 2;
+  }
+  if (!cmd.headless) {
+    std::fprintf(stderr, "citybuilder: the desktop window is not available in this build; run with --headless\n");
+    return 2;
+  }
+  return RunHeadless(cmd);
+}
