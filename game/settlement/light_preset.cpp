@@ -6,7 +6,7 @@ RgbColor Evaluate(const ColorGradient& gradient, float t) {
   const std::vector<ColorKey>& keys = gradient.keys;
   if (keys.empty()) return RgbColor{};
   if (t <= keys.front().time) return keys.front().color;
-  for (size_t i = 1; i < keys.size(); ++i) {
+  for (std::size_t i = 1; i < keys.size(); ++i) {
     const ColorKey& a = keys[i - 1];
     const ColorKey& b = keys[i];
     if (t <= b.time) {

@@ -1,6 +1,7 @@
 #pragma once
 // The authored lighting asset. Its presence switches the day clock and the sun on; the gradients
 // are authored colours over the day (time 0..1) that the renderer may apply.
+#include <cstddef>
 #include <vector>
 
 #include "game/board/rgb_color.h"
