@@ -33,31 +33,35 @@ using EventSystemTest = UiFixture;
 TEST_F(EventSystemTest, ClickGoesToTheTopMostElementThatTakesThePointer) {
   struct Case {
     const char* what;
-    std::function<void(Button& top, Canvas& topCanvas)> setup;
+    std::function<void(Button& top, GameObject& lowerCanvas)> setup;
     bool topClicked;
   };
   const Case cases[] = {
-      {"later sibling draws on top", [](Button&, Canvas&) {}, true},
-      {"hidden top is skipped", [](Button& top, Canvas&) { top.gameObject()->SetActive(false); }, false},
-      {"disabled image is skipped", [](Button& top, Canvas&) { top.gameObject()->GetComponent<Image>()->SetEnabled(false); }, false},
-      {"not a raycast target", [](Button& top, Canvas&) { top.gameObject()->GetComponent<Image>()->raycastTarget = false; }, false},
+      {"later sibling draws on top", [](Button&, GameObject&) {}, true},
+      {"hidden top is skipped", [](Button& top, GameObject&) { top.gameObject()->SetActive(false); }, false},
+      {"disabled image is skipped",
+       [](Button& top, GameObject&) { top.gameObject()->GetComponent<Image>()->SetEnabled(false); }, false},
+      {"not a raycast target",
+       [](Button& top, GameObject&) { top.gameObject()->GetComponent<Image>()->raycastTarget = false; }, false},
       {"group not blocking raycasts",
-       [](Button& top, Canvas&) { top.gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false},
-      {"lower sorting canvas", [](Button&, Canvas& c) { c.sortingOrder = -1; }, false},
+       [](Button& top, GameObject&) { top.gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false},
+      {"on a canvas sorted below", [](Button& top, GameObject& lower) { top.gameObject()->SetParent(&lower, false); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     int lowClicks = 0, topClicks = 0;
-    GameObject* other = app.CreateObject("Other Canvas");
-    Canvas* otherCanvas = other->AddComponent<Canvas>();
-    MakeButton("Low", nullptr, {100, 100, 200, 100}, &lowClicks);
-    Button* top = MakeButton("Top", other, {150, 120, 200, 100}, &topClicks);
-    c.setup(*top, *otherCanvas);
+    GameObject* lower = app.CreateObject("Lower Canvas");
+    lower->AddComponent<Canvas>()->sortingOrder = -1;
+    Button* low = MakeButton("Low", nullptr, {100, 100, 200, 100}, &lowClicks);
+    Button* top = MakeButton("Top", nullptr, {150, 120, 200, 100}, &topClicks);
+    c.setup(*top, *lower);
     Click({200, 150});
     EXPECT_EQ(topClicks, c.topClicked ? 1 : 0);
     EXPECT_EQ(lowClicks, c.topClicked ? 0 : 1);
-    app.RemoveNow(other);
-    app.RemoveNow(app.Find("Low"));
+    app.RemoveNow(top->gameObject());
+    app.RemoveNow(low->gameObject());
+    app.RemoveNow(lower);
   }
 }
 
