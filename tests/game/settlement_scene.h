@@ -14,6 +14,7 @@
 #include "game/settlement/hunger_screen_manager.h"
 #include "game/settlement/light_manager.h"
 #include "game/settlement/light_preset.h"
+#include "game/settlement/run_reset_hooks.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
