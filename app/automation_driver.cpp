@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/ui_queries.h"
 
 namespace cb {
 
@@ -117,6 +118,15 @@ json AutomationDriver::Impl::State() {
   s["scene"] = app.ActiveScene().name();
   s["frame"] = Time::frameCount;
   s["timeScale"] = Time::timeScale;
+  json ui = json::array();
+  for (const UiObjectInfo& o : UiQueries::ListObjects()) {
+    json entry{{"name", o.name}, {"path", o.path}, {"kind", o.kind}, {"visible", o.visible}};
+    if (o.hasText) entry["text"] = o.text;
+    if (o.hasValue) entry["value"] = o.value;
+    if (o.kind == "Button" || o.kind == "Toggle" || o.kind == "Slider") entry["interactable"] = o.interactable;
+    ui.push_back(std::move(entry));
+  }
+  s["interface"] = std::move(ui);
   return s;
 }
 
@@ -177,6 +187,12 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
       throw CommandError{"\"action\" must be press, down or up"};
     }
     return Reply();
+  }
+  if (name == "click") {
+    std::string error = UiQueries::Click(Text(cmd, "name"));
+    if (!error.empty()) throw CommandError{error};
+    RunFrames(1);  // the click's effects run in the game's own frame
+    return Reply({{"frame", Time::frameCount}});
   }
   if (name == "state") return Reply({{"state", State()}});
   if (name == "log") {

@@ -6,6 +6,7 @@
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_service.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/event_system.h"
 
 namespace cb {
 
@@ -18,6 +19,8 @@ void InstallGame(App& app, GameOptions options) {
   if (!publisher) publisher = std::make_unique<LocalPublisher>();
   app.AddService(std::make_unique<PublisherService>(std::move(publisher)));
   app.AddService(std::make_unique<InputSystem>());
+  // The interface takes the pointer before the board does.
+  app.AddService(std::make_unique<EventSystem>());
   RegisterScenes(app);
 }
 

@@ -1,0 +1,39 @@
+#include "platform/ui/canvas_group.h"
+
+#include "platform/core/game_object.h"
+
+namespace cb {
+namespace {
+template <class F>
+void ForEachGroup(const GameObject& object, F f) {
+  for (const GameObject* o = &object; o; o = o->Parent()) {
+    bool stop = false;
+    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      f(*group);
+      stop = stop || group->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+  float alpha = 1.f;
+  ForEachGroup(object, [&](const CanvasGroup& g) { alpha *= g.alpha; });
+  return alpha;
+}
+
+bool CanvasGroup::EffectiveInteractable(const GameObject& object) {
+  bool interactable = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { interactable = interactable && g.interactable; });
+  return interactable;
+}
+
+bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
+  bool blocks = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
+  return blocks;
+}
+
+}  // namespace cb

@@ -1,0 +1,38 @@
+#pragma once
+// A text label. Labels do not take the pointer unless told to, so a button's caption never hides
+// the button.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/event.h"
+#include "platform/ui/graphic.h"
+
+namespace cb {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Behaviour<Text, Graphic> {
+ public:
+  Text() { raycastTarget = false; }
+  explicit Text(std::string initial) : text_(std::move(initial)) { raycastTarget = false; }
+
+  float fontSize = 28.f;  // canvas units
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  // Raised after the text changed to a different value.
+  Event<const std::string&> onTextChanged;
+
+  const std::string& text() const { return text_; }
+  void SetText(const std::string& value);
+  // Grows on every change; lets a renderer cache its layout.
+  uint64_t changeCount() const { return changes_; }
+
+ private:
+  std::string text_;
+  uint64_t changes_ = 0;
+};
+
+}  // namespace cb
