@@ -36,6 +36,7 @@ struct ColliderEntry {
   btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
   uint64_t seenChange = 0;
   uint64_t queryStamp = 0;
+  glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
 };
 
 namespace {
@@ -320,8 +321,9 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  static glm::vec3 Velocity(const ColliderEntry& e) {
-    return e.motion == Motion::Static ? glm::vec3(0.f) : Glm(e.body->getLinearVelocity());
+  void NoteVelocities() {
+    for (auto& e : entries)
+      e->velocityBefore = e->inWorld && e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
   }
 
   void CollectContacts() {
@@ -343,7 +345,7 @@ struct PhysicsWorld::Impl {
       if (best < 0) continue;
       const btManifoldPoint& p = m->getContactPoint(best);
       glm::vec3 point = (Glm(p.getPositionWorldOnA()) + Glm(p.getPositionWorldOnB())) * 0.5f;
-      tracker.AddContact(*a->collider, *b->collider, point, Velocity(*a) - Velocity(*b));
+      tracker.AddContact(*a->collider, *b->collider, point, a->velocityBefore - b->velocityBefore);
     }
   }
 
@@ -361,6 +363,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->SyncAll(this);
+  impl_->NoteVelocities();
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
   impl_->CollectContacts();
