@@ -35,7 +35,6 @@ struct ColliderEntry {
   bool settingsApplied = false;
   btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
   uint64_t seenChange = 0;
-  uint64_t queryStamp = 0;
   glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
 };
 
@@ -108,29 +107,47 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   }
 };
 
-struct OverlapHits : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* probe;
+// Candidates whose bounding boxes meet the query box; the exact test comes after.
+struct AabbCandidates : btBroadphaseAabbCallback {
   LayerMask mask;
   TriggerInteraction triggers;
-  uint64_t stamp;
-  std::vector<Collider*> found;
-  OverlapHits(const btCollisionObject* p, LayerMask m, TriggerInteraction t, uint64_t s)
-      : probe(p), mask(m), triggers(t), stamp(s) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-  }
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
-                           const btCollisionObjectWrapper* w1, int, int) override {
-    const btCollisionObject* other = w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-    ColliderEntry* e = EntryOf(other);
-    if (e && e->queryStamp != stamp) {
-      e->queryStamp = stamp;
-      found.push_back(e->collider);
-    }
-    return 0;
+  std::vector<ColliderEntry*> found;
+  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
+    return true;
   }
 };
 
+// Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
+// cheaper than a general contact test for the three shapes colliders are made of.
+bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
+  btVector3 local = object.getWorldTransform().invXform(centre);
+  if (e.compound) local -= e.compound->getChildTransform(0).getOrigin();
+  const btCollisionShape* shape = e.primitive.get();
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+      btVector3 closest(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
+                        btClamped(local.z(), -h.z(), h.z()));
+      return (local - closest).length2() <= radius * radius;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
+      return local.length2() <= r * r;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      int axis = capsule->getUpAxis();
+      btVector3 onAxis(0, 0, 0);
+      onAxis[axis] = btClamped(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+      btScalar r = capsule->getRadius() + radius;
+      return (local - onAxis).length2() <= r * r;
+    }
+    default: return true;  // unknown shapes: their bounding box has to do
+  }
+}
 // Everything a trigger touches, whatever its kind or sleep state.
 struct TriggerHits : btCollisionWorld::ContactResultCallback {
   ColliderEntry* trigger;
@@ -160,7 +177,6 @@ struct PhysicsWorld::Impl {
   ContactTracker tracker;
   bool changed = false;
   uint64_t seenAllChanges = ~0ull;
-  uint64_t queryStamp = 0;
 
   Impl() {
     world.setGravity(btVector3(0.f, -9.81f, 0.f));
@@ -406,13 +422,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
                                                    TriggerInteraction triggers) {
   if (!(radius >= 0.f)) return {};
   impl_->SyncForQuery(this);
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(centre)));
-  OverlapHits hits(&probe, mask, triggers, ++impl_->queryStamp);
-  impl_->world.contactTest(&probe, hits);
-  return hits.found;
+  btVector3 c = Bt(centre);
+  btVector3 extent(radius, radius, radius);
+  AabbCandidates candidates(mask, triggers);
+  impl_->broadphase.aabbTest(c - extent, c + extent, candidates);
+  std::vector<Collider*> found;
+  for (ColliderEntry* e : candidates.found)
+    if (SphereMeets(*e, *e->body, c, radius)) found.push_back(e->collider);
+  return found;
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return Glm(impl_->world.getGravity()); }
