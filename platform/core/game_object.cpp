@@ -29,14 +29,17 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   if (parent == parent_) return;
   glm::vec3 worldPos = transform_.Position();
   glm::quat worldRot = transform_.Rotation();
+  const uint64_t countBefore = transform_.ChangeCount();
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  // The count sums the parent chain; under a new parent it must still only grow (wraps cancel out).
+  transform_.changes_ = countBefore - (parent_ ? parent_->transform_.ChangeCount() : 0);
   if (keepWorld) {
     transform_.SetPosition(worldPos);
     transform_.SetRotation(worldRot);
   } else {
-    ++transform_.changes_;
+    transform_.Changed();
   }
 }
 

@@ -14,17 +14,17 @@ const Transform* ParentOf(const Transform& t) {
 
 void Transform::SetLocalPosition(glm::vec3 p) {
   localPosition_ = p;
-  ++changes_;
+  Changed();
 }
 
 void Transform::SetLocalRotation(glm::quat r) {
   localRotation_ = glm::normalize(r);
-  ++changes_;
+  Changed();
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
   localScale_ = s;
-  ++changes_;
+  Changed();
 }
 
 glm::vec3 Transform::Position() const {

@@ -42,6 +42,8 @@ class Transform {
   // Grows on every change of this transform or of any parent; physics compares it to tell a move by
   // game code from its own write-back.
   uint64_t ChangeCount() const;
+  // Grows on every change of any transform; lets physics skip looking for moves when nothing moved.
+  static uint64_t ChangeCountOfAll() { return allChanges_; }
 
   GameObject* Owner() const { return owner_; }
 
@@ -53,6 +55,11 @@ class Transform {
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   uint64_t changes_ = 0;
+  inline static uint64_t allChanges_ = 0;
+  void Changed() {
+    ++changes_;
+    ++allChanges_;
+  }
 };
 
 }  // namespace cb

@@ -1,0 +1,50 @@
+#pragma once
+// Turns each step's touching pairs into enter / stay / exit callbacks by comparing them with the last
+// step's pairs. Filled while the physics world is closed, dispatched after it: callbacks may remove
+// objects, move them or make new ones.
+//
+// Rules, for both objects of a pair:
+//  - enter once when a pair first touches, then stay on every step it touches (the first one included);
+//  - exit once when it stops touching, also when a collider was disabled or its object made inactive;
+//  - an object being removed (Remove or RemoveNow) gets nothing more, and neither does its partner
+//    about it: its pairs end in silence, from the moment of the call;
+//  - only enabled components receive callbacks.
+#include <map>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/ref.h"
+#include "platform/physics/collider.h"
+
+namespace cb {
+
+class ContactTracker {
+ public:
+  // a's velocity minus b's.
+  void AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity);
+  void AddTrigger(Collider& a, Collider& b);
+  // Sends this step's callbacks and makes this step's pairs the last step's.
+  void Dispatch();
+  size_t PairCount() const { return previous_.size(); }
+
+ private:
+  struct Key {
+    ObjectId a, b;
+    bool operator<(const Key& o) const;
+  };
+  struct Pair {
+    Ref<Collider> a, b;
+    bool trigger = false;
+    glm::vec3 point{0.f};
+    glm::vec3 relativeVelocity{0.f};
+  };
+  enum class Phase { Enter, Stay, Exit };
+  void Add(Collider& a, Collider& b, Pair pair);
+  static void Send(const Pair& pair, Phase phase);
+  static void SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA);
+
+  std::map<Key, Pair> current_;
+  std::map<Key, Pair> previous_;
+};
+
+}  // namespace cb

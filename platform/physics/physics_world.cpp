@@ -1,0 +1,490 @@
+#include "platform/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/contact_tracker.h"
+
+namespace cb {
+
+enum class Motion { Static, Kinematic, Dynamic };
+
+struct BodySettings {
+  float mass = 1.f, drag = 0.f, angularDrag = 0.f;
+  bool useGravity = true, freezeRotation = false;
+  bool operator==(const BodySettings&) const = default;
+};
+
+// One collider's Bullet body and what it was built from.
+struct ColliderEntry {
+  Collider* collider = nullptr;  // valid while registered
+  size_t index = 0;
+  std::unique_ptr<btCollisionShape> primitive;
+  std::unique_ptr<btCompoundShape> compound;  // only when the centre is off the origin
+  std::unique_ptr<btRigidBody> body;
+  bool inWorld = false;
+  ShapeDesc shape;
+  glm::vec3 center{0.f};
+  glm::vec3 scale{1.f};
+  Motion motion = Motion::Static;
+  bool trigger = false;
+  BodySettings settings;
+  bool settingsApplied = false;
+  btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
+  uint64_t seenChange = 0;
+  glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
+};
+
+namespace {
+constexpr float kTouchDistance = 0.01f;    // manifold points this close count as touching
+constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's fractions precise
+
+btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+ColliderEntry* EntryOf(const btCollisionObject* object) {
+  return object ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
+}
+
+btTransform Pose(const Transform& t) { return btTransform(Bt(t.Rotation()), Bt(t.Position())); }
+
+glm::vec3 WorldScale(const Transform& t) {
+  glm::vec3 s = t.LocalScale();
+  for (GameObject* p = t.Owner() ? t.Owner()->Parent() : nullptr; p; p = p->Parent()) s *= p->transform().LocalScale();
+  return glm::abs(s);
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, glm::vec3 s) {
+  constexpr float kMin = 1e-3f;
+  switch (d.kind) {
+    case ShapeKind::Box:
+      return std::make_unique<btBoxShape>(Bt(glm::max(glm::abs(d.size * s) * 0.5f, glm::vec3(kMin))));
+    case ShapeKind::Sphere:
+      return std::make_unique<btSphereShape>(std::max(std::abs(d.radius) * std::max({s.x, s.y, s.z}), kMin));
+    case ShapeKind::Capsule: {
+      int axis = std::clamp(d.direction, 0, 2);
+      float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+      float r = std::max(std::abs(d.radius) * across, kMin);
+      float h = std::max(d.height * s[axis] - 2.f * r, 0.f);  // Bullet's height is between the cap centres
+      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, h);
+      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, h);
+      return std::make_unique<btCapsuleShape>(r, h);
+    }
+  }
+  return nullptr;
+}
+
+bool Accepts(const ColliderEntry* e, LayerMask mask, TriggerInteraction triggers) {
+  if (!e || !e->inWorld || !e->collider->IsActiveAndEnabled()) return false;
+  if (triggers == TriggerInteraction::Ignore && e->trigger) return false;
+  int layer = e->collider->gameObject()->layer;
+  return layer >= 0 && layer < 32 && (mask & LayerBit(layer)) != 0;
+}
+
+struct RayHits : btCollisionWorld::RayResultCallback {
+  LayerMask mask;
+  TriggerInteraction triggers;
+  struct Hit {
+    ColliderEntry* entry;
+    float fraction;
+    btVector3 normal;
+  };
+  std::vector<Hit> hits;
+  RayHits(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    hits.push_back({EntryOf(r.m_collisionObject), r.m_hitFraction, n});
+    return m_closestHitFraction;  // keep looking: every hit is wanted
+  }
+};
+
+// Candidates whose bounding boxes meet the query box; the exact test comes after.
+struct AabbCandidates : btBroadphaseAabbCallback {
+  LayerMask mask;
+  TriggerInteraction triggers;
+  std::vector<ColliderEntry*> found;
+  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
+    return true;
+  }
+};
+
+// Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
+// cheaper than a general contact test for the three shapes colliders are made of.
+bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
+  btVector3 local = object.getWorldTransform().invXform(centre);
+  if (e.compound) local -= e.compound->getChildTransform(0).getOrigin();
+  const btCollisionShape* shape = e.primitive.get();
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+      btVector3 closest(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
+                        btClamped(local.z(), -h.z(), h.z()));
+      return (local - closest).length2() <= radius * radius;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
+      return local.length2() <= r * r;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      int axis = capsule->getUpAxis();
+      btVector3 onAxis(0, 0, 0);
+      onAxis[axis] = btClamped(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+      btScalar r = capsule->getRadius() + radius;
+      return (local - onAxis).length2() <= r * r;
+    }
+    default: return true;  // unknown shapes: their bounding box has to do
+  }
+}
+// Everything a trigger touches, whatever its kind or sleep state.
+struct TriggerHits : btCollisionWorld::ContactResultCallback {
+  ColliderEntry* trigger;
+  ContactTracker* tracker;
+  TriggerHits(ColliderEntry* t, ContactTracker* k) : trigger(t), tracker(k) {}
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    const btCollisionObject* other =
+        w0->getCollisionObject() == trigger->body.get() ? w1->getCollisionObject() : w0->getCollisionObject();
+    ColliderEntry* e = EntryOf(other);
+    // Two colliders that can never move report nothing to each other.
+    if (!e || !e->inWorld || e == trigger || (e->motion == Motion::Static && trigger->motion == Motion::Static))
+      return 0;
+    tracker->AddTrigger(*trigger->collider, *e->collider);
+    return 0;
+  }
+};
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<ColliderEntry>> entries;
+  ContactTracker tracker;
+  bool changed = false;
+  uint64_t seenAllChanges = ~0ull;
+
+  Impl() {
+    world.setGravity(btVector3(0.f, -9.81f, 0.f));
+    // Static bodies only move when we teleport them, and we refresh their bounds then.
+    world.setForceUpdateAllAabbs(false);
+  }
+  ~Impl() {
+    for (auto& e : entries) {
+      RemoveFromWorld(*e);
+      e->collider->world_ = nullptr;
+      e->collider->entry_ = nullptr;
+    }
+  }
+
+  void RemoveFromWorld(ColliderEntry& e) {
+    if (!e.inWorld) return;
+    world.removeRigidBody(e.body.get());
+    e.inWorld = false;
+  }
+
+  // The collider that carries the object's Rigidbody: its first collider in the world.
+  static ColliderEntry* Primary(const GameObject& object, PhysicsWorld* owner) {
+    for (const auto& c : object.Components()) {
+      auto* collider = dynamic_cast<Collider*>(c.get());
+      if (collider && collider->world_ == owner && collider->IsActiveAndEnabled()) return collider->entry_;
+    }
+    return nullptr;
+  }
+
+  void Sync(ColliderEntry& e, PhysicsWorld* owner) {
+    Collider& c = *e.collider;
+    GameObject& object = *c.gameObject();
+    Transform& t = object.transform();
+    if (!c.IsActiveAndEnabled()) {
+      RemoveFromWorld(e);
+      return;
+    }
+    Rigidbody* rb = object.GetComponent<Rigidbody>();
+    if (rb && !rb->IsActiveAndEnabled()) rb = nullptr;
+    ColliderEntry* primary = rb ? Primary(object, owner) : nullptr;
+    Motion motion = !rb ? Motion::Static : (primary == &e && !rb->isKinematic) ? Motion::Dynamic : Motion::Kinematic;
+    ShapeDesc shape = c.Shape();
+    glm::vec3 scale = e.inWorld && t.ChangeCount() == e.seenChange ? e.scale : WorldScale(t);
+    if (!e.inWorld || shape != e.shape || scale != e.scale || c.center != e.center || motion != e.motion ||
+        c.isTrigger != e.trigger) {
+      Rebuild(e, shape, scale, motion, rb);
+    } else if (t.ChangeCount() != e.seenChange) {
+      Teleport(e);
+    }
+    if (motion == Motion::Dynamic) Apply(e, *rb);
+    // A second collider on a rigid body's object rides along without pushing the body.
+    btCollisionObject* ignore = rb && primary && primary != &e ? primary->body.get() : nullptr;
+    if (ignore != e.ignored) {
+      if (e.ignored) e.body->setIgnoreCollisionCheck(e.ignored, false);
+      if (ignore) e.body->setIgnoreCollisionCheck(ignore, true);
+      e.ignored = ignore;
+    }
+  }
+
+  void Rebuild(ColliderEntry& e, const ShapeDesc& shape, glm::vec3 scale, Motion motion, Rigidbody* rb) {
+    Collider& c = *e.collider;
+    btVector3 linear(0, 0, 0), angular(0, 0, 0);
+    if (e.body && e.motion == Motion::Dynamic && motion == Motion::Dynamic) {
+      linear = e.body->getLinearVelocity();
+      angular = e.body->getAngularVelocity();
+    }
+    RemoveFromWorld(e);
+    e.body.reset();
+    e.compound.reset();
+    e.primitive = MakeShape(shape, scale);
+    btCollisionShape* used = e.primitive.get();
+    if (c.center != glm::vec3(0.f)) {
+      e.compound = std::make_unique<btCompoundShape>(false, 1);
+      e.compound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt(c.center * scale)), e.primitive.get());
+      used = e.compound.get();
+    }
+    float mass = motion == Motion::Dynamic ? std::max(rb->mass, 1e-4f) : 0.f;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) used->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, used, inertia);
+    info.m_startWorldTransform = Pose(c.transform());
+    info.m_friction = 0.5f;
+    e.body = std::make_unique<btRigidBody>(info);
+    e.body->setUserPointer(&e);
+    int flags = e.body->getCollisionFlags();
+    if (motion == Motion::Kinematic) {
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      e.body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    e.body->setCollisionFlags(flags);
+    e.shape = shape;
+    e.scale = scale;
+    e.center = c.center;
+    e.motion = motion;
+    e.trigger = c.isTrigger;
+    e.settingsApplied = false;
+    e.ignored = nullptr;
+    world.addRigidBody(e.body.get());
+    e.inWorld = true;
+    e.body->setLinearVelocity(linear);
+    e.body->setAngularVelocity(angular);
+    e.seenChange = c.transform().ChangeCount();
+  }
+
+  void Teleport(ColliderEntry& e) {
+    const Transform& t = e.collider->transform();
+    btTransform pose = Pose(t);
+    e.body->setWorldTransform(pose);
+    // A kinematic body keeps its old interpolation pose so that Bullet derives its velocity from the move.
+    if (e.motion != Motion::Kinematic) e.body->setInterpolationWorldTransform(pose);
+    if (e.motion == Motion::Dynamic) e.body->activate(true);
+    world.updateSingleAabb(e.body.get());
+    e.seenChange = t.ChangeCount();
+  }
+
+  void Apply(ColliderEntry& e, const Rigidbody& rb) {
+    BodySettings s{rb.mass, rb.drag, rb.angularDrag, rb.useGravity, rb.freezeRotation};
+    if (e.settingsApplied && s == e.settings) return;
+    btRigidBody& body = *e.body;
+    float mass = std::max(s.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    body.setMassProps(mass, inertia);
+    body.updateInertiaTensor();
+    body.setDamping(std::clamp(s.drag, 0.f, 1.f), std::clamp(s.angularDrag, 0.f, 1.f));
+    if (s.useGravity) {
+      body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+      body.setGravity(world.getGravity());
+    } else {
+      body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      body.setGravity(btVector3(0, 0, 0));
+    }
+    body.setAngularFactor(s.freezeRotation ? 0.f : 1.f);
+    body.activate(true);
+    e.settings = s;
+    e.settingsApplied = true;
+  }
+
+  void SyncAll(PhysicsWorld* owner) {
+    for (size_t i = 0; i < entries.size(); ++i) Sync(*entries[i], owner);
+    changed = false;
+    seenAllChanges = Transform::ChangeCountOfAll();
+  }
+
+  // Queries run between steps: only look for moves when some transform changed since the last look.
+  void SyncForQuery(PhysicsWorld* owner) {
+    if (changed || Transform::ChangeCountOfAll() != seenAllChanges) SyncAll(owner);
+  }
+
+  void WriteBack() {
+    for (auto& e : entries) {
+      if (!e->inWorld || e->motion != Motion::Dynamic || !e->body->isActive()) continue;
+      Transform& t = e->collider->transform();
+      const btTransform& pose = e->body->getWorldTransform();
+      t.SetPositionAndRotation(Glm(pose.getOrigin()), Glm(pose.getRotation()));
+      e->seenChange = t.ChangeCount();
+    }
+  }
+
+  void NoteVelocities() {
+    for (auto& e : entries)
+      e->velocityBefore = e->inWorld && e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
+  }
+
+  void CollectContacts() {
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      ColliderEntry* a = EntryOf(m->getBody0());
+      ColliderEntry* b = EntryOf(m->getBody1());
+      if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger) continue;
+      int best = -1;
+      float bestDistance = kTouchDistance;
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        float d = m->getContactPoint(j).getDistance();
+        if (d <= bestDistance) {
+          best = j;
+          bestDistance = d;
+        }
+      }
+      if (best < 0) continue;
+      const btManifoldPoint& p = m->getContactPoint(best);
+      glm::vec3 point = (Glm(p.getPositionWorldOnA()) + Glm(p.getPositionWorldOnB())) * 0.5f;
+      tracker.AddContact(*a->collider, *b->collider, point, a->velocityBefore - b->velocityBefore);
+    }
+  }
+
+  void CollectTriggers() {
+    for (auto& e : entries) {
+      if (!e->inWorld || !e->trigger) continue;
+      TriggerHits hits(e.get(), &tracker);
+      world.contactTest(e->body.get(), hits);
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::PhysicsStep(float fixedDelta) {
+  impl_->SyncAll(this);
+  impl_->NoteVelocities();
+  impl_->world.stepSimulation(fixedDelta, 0);
+  impl_->WriteBack();
+  impl_->CollectContacts();
+  impl_->CollectTriggers();
+  impl_->seenAllChanges = Transform::ChangeCountOfAll();
+  // The world is closed from here on: callbacks may add, move and remove objects freely.
+  impl_->tracker.Dispatch();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                                 TriggerInteraction triggers) {
+  std::vector<RaycastHit> result;
+  if (!(maxDistance > 0.f) || glm::length(ray.direction) < 1e-6f) return result;
+  impl_->SyncForQuery(this);
+  glm::vec3 direction = glm::normalize(ray.direction);
+  float length = std::min(maxDistance, kMaxRayLength);
+  btVector3 from = Bt(ray.origin), to = Bt(ray.origin + direction * length);
+  RayHits hits(mask, triggers);
+  impl_->world.rayTest(from, to, hits);
+  // A compound shape can answer more than once: keep each collider's nearest hit.
+  std::sort(hits.hits.begin(), hits.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+  for (const auto& h : hits.hits) {
+    if (std::any_of(result.begin(), result.end(), [&](const RaycastHit& r) { return r.collider == h.entry->collider; }))
+      continue;
+    float distance = h.fraction * length;
+    result.push_back({h.entry->collider, ray.origin + direction * distance, glm::normalize(Glm(h.normal)), distance});
+  }
+  return result;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           TriggerInteraction triggers) {
+  std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, mask, triggers);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
+                                                   TriggerInteraction triggers) {
+  if (!(radius >= 0.f)) return {};
+  impl_->SyncForQuery(this);
+  btVector3 c = Bt(centre);
+  btVector3 extent(radius, radius, radius);
+  AabbCandidates candidates(mask, triggers);
+  impl_->broadphase.aabbTest(c - extent, c + extent, candidates);
+  std::vector<Collider*> found;
+  for (ColliderEntry* e : candidates.found)
+    if (SphereMeets(*e, *e->body, c, radius)) found.push_back(e->collider);
+  return found;
+}
+
+glm::vec3 PhysicsWorld::gravity() const { return Glm(impl_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(glm::vec3 g) {
+  impl_->world.setGravity(Bt(g));
+  // Bullet only tells awake bodies; sleeping ones would wake up with the old gravity.
+  for (auto& e : impl_->entries)
+    if (e->inWorld && e->motion == Motion::Dynamic && e->settings.useGravity) {
+      e->body->setGravity(Bt(g));
+      e->body->activate(true);
+    }
+}
+
+size_t PhysicsWorld::BodyCount() const {
+  impl_->SyncForQuery(const_cast<PhysicsWorld*>(this));
+  return static_cast<size_t>(std::count_if(impl_->entries.begin(), impl_->entries.end(),
+                                           [](const auto& e) { return e->inWorld; }));
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+  auto entry = std::make_unique<ColliderEntry>();
+  entry->collider = &collider;
+  entry->index = impl_->entries.size();
+  collider.world_ = this;
+  collider.entry_ = entry.get();
+  impl_->entries.push_back(std::move(entry));
+  impl_->changed = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  ColliderEntry* e = collider.entry_;
+  collider.world_ = nullptr;
+  collider.entry_ = nullptr;
+  if (!e) return;
+  impl_->RemoveFromWorld(*e);
+  auto& entries = impl_->entries;
+  size_t index = e->index;
+  std::swap(entries[index], entries.back());
+  entries[index]->index = index;
+  entries.pop_back();
+  impl_->changed = true;
+}
+
+void PhysicsWorld::MarkChanged() { impl_->changed = true; }
+
+btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& rb) {
+  impl_->SyncForQuery(this);
+  ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
+  return e && e->inWorld && e->motion != Motion::Static ? e->body.get() : nullptr;
+}
+
+void PhysicsWorld::ApplyBodySettings(const Rigidbody&) {
+  impl_->changed = true;
+  impl_->SyncForQuery(this);
+}
+
+}  // namespace cb

@@ -1,0 +1,48 @@
+#pragma once
+// The physics service: a Bullet world holding one body per enabled collider on an active object.
+// Each fixed step: look for moved transforms and changed fields (a moved transform teleports its body,
+// keeping the body's velocity), simulate, write dynamic bodies' poses back to their transforms, then
+// send contact and trigger callbacks (see contact_tracker.h). Queries see new colliders and moved
+// transforms at once.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/app_service.h"
+#include "platform/physics/physics.h"
+
+class btRigidBody;
+
+namespace cb {
+
+class PhysicsWorld : public AppService {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  void PhysicsStep(float fixedDelta) override;
+
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, TriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, TriggerInteraction triggers);
+  std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers);
+  glm::vec3 gravity() const;
+  void SetGravity(glm::vec3 g);
+
+  // Colliders in the world (enabled, on active objects).
+  size_t BodyCount() const;
+
+  // Called by colliders and rigid bodies.
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void MarkChanged();
+  // The Bullet body that carries this Rigidbody, brought up to date first; nullptr when it has none.
+  btRigidBody* BodyOf(const Rigidbody& rb);
+  void ApplyBodySettings(const Rigidbody& rb);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cb
