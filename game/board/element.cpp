@@ -2,12 +2,12 @@
 
 #include <glm/glm.hpp>
 
-#include "game/board/physics_seam.h"
 #include "game/board/save_hook.h"
 #include "game/board/settlement_seam.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/physics/rigidbody.h"
 
 namespace cb {
 
@@ -22,7 +22,7 @@ int FoodPower(int elementIndex) {
 }
 
 void Element::OnCreate() {
-  rb = FindRigidbody(*gameObject());
+  rb = gameObject()->GetComponent<Rigidbody>();
   if (!rb) Log::Error("Element on " + gameObject()->name + " has no Rigidbody! Please add a Rigidbody component.");
 }
 
@@ -45,7 +45,7 @@ void Element::OnRemove() {
 }
 
 void Element::Bounce() {
-  Component* body = rb.Get();
+  Rigidbody* body = rb.Get();
   if (!body) {
     Log::Error("Cannot apply force: " + gameObject()->name + " has no Rigidbody!");
     return;
@@ -55,7 +55,7 @@ void Element::Bounce() {
   glm::vec3 direction(x, 50.0f, z);
   const float length = glm::length(direction);
   direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
-  AddImpulse(*body, direction * jumpForce);
+  body->AddForce(direction * jumpForce, ForceMode::Impulse);
 }
 
 }  // namespace cb

@@ -8,6 +8,7 @@
 namespace cb {
 
 class GameObject;
+class Rigidbody;
 
 // Feed power of an element kind while it lies on the board; 0 for everything that is not food.
 int FoodPower(int elementIndex);
@@ -23,7 +24,7 @@ class Element : public Behaviour<Element> {
   bool isBeingCombined = false;
   float jumpForce = 5.0f;
   float horizontalRandomness = 1.0f;
-  Ref<Component> rb;               // the object's Rigidbody
+  Ref<Rigidbody> rb;
   Ref<GameObject> gameManager;     // the "Manager" object, whose GameManager keeps the food stock
 
   int GetElementIndex() const { return elementIndex; }

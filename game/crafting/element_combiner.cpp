@@ -4,9 +4,9 @@
 
 #include "game/board/element.h"
 #include "game/board/element_picked_up.h"
-#include "game/board/physics_seam.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics.h"
 
 namespace cb {
 
@@ -41,8 +41,8 @@ void ElementCombiner::Unsubscribe() {
 
 std::vector<Element*> ElementCombiner::GetNearbyElements(glm::vec3 center, float radius) const {
   std::vector<Element*> nearby;
-  for (GameObject* object : ObjectsOverlappingSphere(center, radius)) {
-    Element* element = object ? object->GetComponent<Element>() : nullptr;
+  for (Collider* collider : Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide)) {
+    Element* element = collider->gameObject()->GetComponent<Element>();
     if (!element || element->isBeingCombined) continue;
     // An object with two colliders must not count as two ingredients.
     if (std::find(nearby.begin(), nearby.end(), element) != nearby.end()) continue;
