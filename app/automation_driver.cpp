@@ -6,7 +6,12 @@
 #include <map>
 #include <ostream>
 
+#include "app/automation_state.h"
+#include "app/element_ids.h"
+#include "content/catalogue/element_factory.h"
+#include "content/content_service.h"
 #include "platform/core/app.h"
+#include "platform/render/camera.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -110,25 +115,13 @@ struct AutomationDriver::Impl {
   }
 
   json Dispatch(const json& cmd);
-  json State();
+  json Spawn(const json& cmd);
+  json Drag(const json& cmd);
+  void PointerTo(glm::vec2 screen, bool press, bool release);
+  glm::vec2 ScreenPoint(glm::vec3 world);
+  ElementIds ids;
+  bool holding = false;
 };
-
-json AutomationDriver::Impl::State() {
-  json s;
-  s["scene"] = app.ActiveScene().name();
-  s["frame"] = Time::frameCount;
-  s["timeScale"] = Time::timeScale;
-  json ui = json::array();
-  for (const UiObjectInfo& o : UiQueries::ListObjects()) {
-    json entry{{"name", o.name}, {"path", o.path}, {"kind", o.kind}, {"visible", o.visible}};
-    if (o.hasText) entry["text"] = o.text;
-    if (o.hasValue) entry["value"] = o.value;
-    if (o.kind == "Button" || o.kind == "Toggle" || o.kind == "Slider") entry["interactable"] = o.interactable;
-    ui.push_back(std::move(entry));
-  }
-  s["interface"] = std::move(ui);
-  return s;
-}
 
 json AutomationDriver::Impl::Dispatch(const json& cmd) {
   const std::string name = Text(cmd, "cmd");
@@ -194,7 +187,16 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     RunFrames(1);  // the click's effects run in the game's own frame
     return Reply({{"frame", Time::frameCount}});
   }
-  if (name == "state") return Reply({{"state", State()}});
+  if (name == "state") return Reply({{"state", DumpState(app, ids)}});
+  if (name == "catalogue") return Reply({{"catalogue", DumpCatalogue()}});
+  if (name == "spawn") return Spawn(cmd);
+  if (name == "drag") return Drag(cmd);
+  if (name == "release") {
+    if (!holding) throw CommandError{"nothing is held"};
+    PointerTo(Input().state().pointer, false, true);
+    holding = false;
+    return Reply({{"frame", Time::frameCount}});
+  }
   if (name == "log") {
     json lines = json::array();
     const auto& all = log.Lines();
@@ -217,6 +219,52 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply();
   }
   throw CommandError{"unknown command \"" + name + "\""};
+}
+
+glm::vec2 AutomationDriver::Impl::ScreenPoint(glm::vec3 world) {
+  Camera* camera = Camera::main();
+  if (!camera) throw CommandError{"the scene has no main camera"};
+  return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+void AutomationDriver::Impl::PointerTo(glm::vec2 screen, bool press, bool release) {
+  Input().QueuePointerMove(screen);
+  if (press) Input().QueuePointerButton(0, true);
+  if (release) Input().QueuePointerButton(0, false);
+  RunFrames(1);
+}
+
+json AutomationDriver::Impl::Spawn(const json& cmd) {
+  ContentService* content = ContentService::Current();
+  if (!content || !content->recipeBook()) throw CommandError{"no catalogue is loaded"};
+  long long index = Integer(cmd, "element");
+  const GameObject* tmpl = content->recipeBook()->Template(static_cast<int>(index));
+  if (!tmpl) throw CommandError{"element index out of range"};
+  float lift = ElementHalfHeight(content->content().elements[static_cast<size_t>(index)]);
+  glm::vec3 at(static_cast<float>(Number(cmd, "x")), lift, static_cast<float>(Number(cmd, "z")));
+  GameObject* clone = app.Clone(*tmpl, at, glm::quat(1, 0, 0, 0));
+  return Reply({{"id", ids.IdOf(clone)}});
+}
+
+// Through the player's own path: press on the object where it shows on screen, move the pointer in a
+// few steps to the board point, release.
+json AutomationDriver::Impl::Drag(const json& cmd) {
+  if (holding) throw CommandError{"another drag is held; release it first"};
+  GameObject* object = ids.Find(static_cast<int>(Integer(cmd, "id")));
+  if (!object) throw CommandError{"no element with that id"};
+  glm::vec3 target(static_cast<float>(Number(cmd, "x")), 0.f, static_cast<float>(Number(cmd, "z")));
+  bool hold = cmd.value("hold", false);
+  glm::vec2 from = ScreenPoint(object->transform().Position());
+  glm::vec2 to = ScreenPoint(target);
+  PointerTo(from, true, false);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) PointerTo(from + (to - from) * (static_cast<float>(i) / kSteps), false, false);
+  if (hold) {
+    holding = true;
+  } else {
+    PointerTo(to, false, true);
+  }
+  return Reply({{"frame", Time::frameCount}});
 }
 
 AutomationDriver::AutomationDriver(App& app, float fps) : impl_(new Impl(app, fps)) {}

@@ -1,6 +1,7 @@
 #include "content/catalogue/element_factory.h"
 
 #include "game/board/board_layers.h"
+#include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/creatures/human.h"
 #include "platform/core/app.h"
@@ -80,6 +81,7 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
   element->jumpForce = definition.jumpForce;
   element->horizontalRandomness = definition.horizontalRandomness;
 
+  if (definition.draggable) object->AddComponent<DraggableObject>()->floatHeight = definition.floatHeight;
   if (definition.human || definition.animal) object->AddComponent<Animator>();
   if (definition.human) object->AddComponent<Human>()->health = definition.human->health;
   if (definition.hasNameLabel) AddNameLabel(app, *object, definition);

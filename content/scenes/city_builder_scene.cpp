@@ -35,7 +35,7 @@ void BuildBoard(Scene& scene) {
   cameraObject->tag = "MainCamera";
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->orthographicSize = 8.5f;
-  cameraObject->transform().SetPosition({0.f, 22.f, -19.f});
+  cameraObject->transform().SetPosition({0.f, 16.f, -20.f});
   cameraObject->transform().LookAt({0.f, 0.f, 1.f});
 
   GameObject* sun = scene.Create("Directional Light");
@@ -54,6 +54,7 @@ void BuildBoard(Scene& scene) {
 
   GameObject* volcano = scene.Create("Volcano");
   volcano->tag = "Sell";
+  volcano->layer = kIgnoreRaycastLayer;  // presses go through the crater to the board below
   volcano->transform().SetPosition(kVolcanoPosition);
   auto* crater = volcano->AddComponent<BoxCollider>();
   crater->isTrigger = true;

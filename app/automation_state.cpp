@@ -1,0 +1,140 @@
+#include "app/automation_state.h"
+
+#include "app/element_ids.h"
+#include "content/content_service.h"
+#include "game/board/draggable_object.h"
+#include "game/board/element.h"
+#include "game/creatures/human.h"
+#include "game/crafting/element_combiner.h"
+#include "game/settlement/game_manager.h"
+#include "game/settlement/light_manager.h"
+#include "platform/core/app.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_queries.h"
+
+namespace cb {
+
+using nlohmann::json;
+
+namespace {
+
+json Vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+json Elements(App& app, ElementIds& ids) {
+  json list = json::array();
+  for (Element* e : app.FindObjectsOfType<Element>()) {
+    GameObject* o = e->gameObject();
+    json entry{{"id", ids.IdOf(o)},
+               {"index", e->elementIndex},
+               {"name", o->name},
+               {"position", Vec(o->transform().Position())},
+               {"combining", e->isBeingCombined},
+               {"usesLeft", e->usesLeft}};
+    auto* drag = o->GetComponent<DraggableObject>();
+    entry["dragging"] = drag && drag->isDragging;
+    if (auto* human = o->GetComponent<Human>()) entry["health"] = human->health;
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+json Combinations(ElementIds& ids) {
+  json list = json::array();
+  ElementCombiner* combiner = ElementCombiner::Instance.Get();
+  if (!combiner) return list;
+  for (const auto& process : combiner->activeCombinations) {
+    json ingredients = json::array();
+    for (const Ref<Element>& e : process->ingredients)
+      if (e) ingredients.push_back(ids.IdOf(e->gameObject()));
+    list.push_back({{"recipe", process->recipeIndex},
+                    {"ingredients", ingredients},
+                    {"timeToMake", process->timeToMake},
+                    {"progress", process->slider ? process->slider->normalizedValue() : 0.f}});
+  }
+  return list;
+}
+
+json Settlement(App& app) {
+  json s;
+  s["gameSpeed"] = GameManager::gameSpeed.Get();
+  s["day"] = GameManager::day.Get();
+  s["villagers"] = Human::count.Get();
+  if (GameObject* managerObject = app.Find("Manager"))
+    if (auto* manager = managerObject->GetComponent<GameManager>()) {
+      s["coins"] = manager->coins;
+      s["food"] = manager->totalBerryFeedPower;
+      s["foodNeed"] = 2 * Human::count.Get();
+    }
+  if (auto* light = app.FindObjectOfType<LightManager>()) {
+    s["timeOfDay"] = light->timeOfDay;
+    s["timeToEat"] = light->timeToEat;
+  }
+  return s;
+}
+
+json Interface() {
+  json ui = json::array();
+  for (const UiObjectInfo& o : UiQueries::ListObjects()) {
+    json entry{{"name", o.name}, {"path", o.path}, {"kind", o.kind}, {"visible", o.visible}};
+    if (o.hasText) entry["text"] = o.text;
+    if (o.hasValue) entry["value"] = o.value;
+    if (o.kind == "Button" || o.kind == "Toggle" || o.kind == "Slider") entry["interactable"] = o.interactable;
+    ui.push_back(std::move(entry));
+  }
+  return ui;
+}
+
+json Landmarks(App& app) {
+  json marks = json::object();
+  for (const char* name : {"Volcano", "Floor"})
+    if (GameObject* o = app.Find(name)) marks[name] = Vec(o->transform().Position());
+  json farms = json::array();
+  for (GameObject* farm : app.FindAllWithTag("Animal Farm")) farms.push_back(Vec(farm->transform().Position()));
+  marks["animalFarms"] = farms;
+  return marks;
+}
+
+}  // namespace
+
+json DumpState(App& app, ElementIds& ids) {
+  json s;
+  s["scene"] = app.ActiveScene().name();
+  s["frame"] = Time::frameCount;
+  s["timeScale"] = Time::timeScale;
+  s["settlement"] = Settlement(app);
+  s["elements"] = Elements(app, ids);
+  s["combinations"] = Combinations(ids);
+  s["interface"] = Interface();
+  s["landmarks"] = Landmarks(app);
+  if (Camera* camera = Camera::main())
+    s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
+  return s;
+}
+
+json DumpCatalogue() {
+  json c{{"elements", json::array()}, {"recipes", json::array()}};
+  ContentService* content = ContentService::Current();
+  if (!content) return c;
+  for (const ElementDefinition& e : content->content().elements)
+    c["elements"].push_back({{"index", e.elementIndex},
+                             {"name", e.name},
+                             {"price", e.price},
+                             {"unsellable", e.unsellable},
+                             {"isDestructable", e.isDestructable},
+                             {"maxUses", e.maxUses},
+                             {"draggable", e.draggable},
+                             {"behaviours", e.behaviours}});
+  int index = 0;
+  for (const Recipe& r : content->content().recipes)
+    c["recipes"].push_back({{"index", index++},
+                            {"ingredientIndexes", r.ingredientIndexes},
+                            {"resultIndexes", r.resultIndexes},
+                            {"resultWeights", r.resultWeights},
+                            {"timeToMake", r.timeToMake},
+                            {"spawnAllResults", r.spawnAllResults}});
+  return c;
+}
+
+}  // namespace cb

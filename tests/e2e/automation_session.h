@@ -1,0 +1,26 @@
+#pragma once
+// A live automation session with the real program: one command out, one reply back.
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace cb::test {
+
+class AutomationSession {
+ public:
+  explicit AutomationSession(const std::string& prefsPath);
+  ~AutomationSession();
+  AutomationSession(const AutomationSession&) = delete;
+  AutomationSession& operator=(const AutomationSession&) = delete;
+
+  nlohmann::json Send(const nlohmann::json& command);
+  bool Running() const { return pid_ > 0; }
+
+ private:
+  int pid_ = -1;
+  FILE* toProgram_ = nullptr;
+  FILE* fromProgram_ = nullptr;
+};
+
+}  // namespace cb::test

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "e2e/automation_session.h"
+#include "e2e/program_runner.h"
+
+namespace cb::test {
+namespace {
+
+using nlohmann::json;
+
+json FirstOfKind(const json& state, int index) {
+  for (const json& e : state["elements"])
+    if (e["index"] == index) return e;
+  return nullptr;
+}
+
+int CountOfKind(const json& state, int index) {
+  int n = 0;
+  for (const json& e : state["elements"]) n += e["index"] == index;
+  return n;
+}
+
+// A villager dropped on a tree through the real pointer path works it and wood appears.
+TEST(CraftingSession, VillagerDroppedOnATreeProducesWood) {
+  AutomationSession session(TempDir() + "/prefs.sqlite3");
+  ASSERT_TRUE(session.Send({{"cmd", "frames"}, {"count", 2}})["ok"]);
+  json catalogue = session.Send({{"cmd", "catalogue"}})["catalogue"];
+  ASSERT_EQ(catalogue["elements"][0]["name"], "villager");
+  ASSERT_EQ(catalogue["elements"][3]["name"], "wood");
+
+  json state = session.Send({{"cmd", "state"}})["state"];
+  json villager = FirstOfKind(state, 0);
+  ASSERT_FALSE(villager.is_null());
+  json tree = session.Send({{"cmd", "spawn"}, {"element", 1}, {"x", 3.0}, {"z", -6.0}});
+  ASSERT_TRUE(tree["ok"]) << tree;
+  int woodBefore = CountOfKind(state, 3);
+
+  json drop = session.Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", 3.6}, {"z", -6.0}});
+  ASSERT_TRUE(drop["ok"]) << drop;
+  state = session.Send({{"cmd", "state"}})["state"];
+  ASSERT_EQ(state["combinations"].size(), 1u) << state["combinations"];
+  EXPECT_EQ(state["combinations"][0]["ingredients"].size(), 2u);
+
+  session.Send({{"cmd", "advance"}, {"seconds", 7.0}});
+  state = session.Send({{"cmd", "state"}})["state"];
+  EXPECT_GT(CountOfKind(state, 3), woodBefore) << "a completed cycle leaves wood on the board";
+}
+
+TEST(CraftingSession, BadArgumentsAreRefusedAndTheSessionGoesOn) {
+  AutomationSession session(TempDir() + "/prefs.sqlite3");
+  session.Send({{"cmd", "frames"}, {"count", 2}});
+  EXPECT_FALSE(session.Send({{"cmd", "spawn"}, {"element", 999}, {"x", 0}, {"z", 0}})["ok"]);
+  EXPECT_FALSE(session.Send({{"cmd", "drag"}, {"id", 12345}, {"x", 0}, {"z", 0}})["ok"]);
+  EXPECT_FALSE(session.Send({{"cmd", "click"}, {"name", "No Such Button"}})["ok"]);
+  EXPECT_FALSE(session.Send({{"cmd", "release"}})["ok"]);
+  json ok = session.Send({{"cmd", "click"}, {"name", "Speed Button"}});
+  EXPECT_TRUE(ok["ok"]) << ok;
+  json state = session.Send({{"cmd", "state"}})["state"];
+  EXPECT_NE(state["settlement"]["gameSpeed"], 1.0) << "the click went through the interface";
+}
+
+}  // namespace
+}  // namespace cb::test
