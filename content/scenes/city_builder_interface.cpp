@@ -42,6 +42,7 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
   ui.speedOverlay->SetActive(false);
 
   GameObject* canvas = kit.ScreenCanvas("Canvas", 0);
+  ui.canvas = canvas;
   GameObject* bar = kit.Panel(canvas, "Top Bar", {anchor::TopLeft, {24, -20}, {940, 120}}, palette::Panel);
   ui.dayText = kit.Label(bar, "Day Text", "第1天", {anchor::Left, {20, 0}, {220, 110}}, 56.f);
   ui.coinsText = Counter(kit, bar, "Coins Text", "金币", 250, "0");
@@ -77,6 +78,7 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
                              {anchor::Right, {-24, -120}, {480, 110}});
 
   GameObject* popups = kit.ScreenCanvas("Popup Canvas", 10);
+  ui.popups = popups;
   ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {820, 520}}, palette::Panel);
   ui.hungerTitle = kit.Label(card, "Title Text", "到时间吃饭了!", {anchor::Top, {0, -40}, {760, 90}}, 64.f);

@@ -145,6 +145,10 @@ void BuildCityBuilderScene(Scene& scene) {
 
   scene.Create("Game Scene")->AddComponent<GameScene>();
 
+  CityBuilderParts parts{scene, content, ui, manager, sfx, ui.canvas, ui.popups};
+  // Each subsystem's part of the scene (see scene_builders.h).
+  (void)parts;
+
   if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);
 }
 

@@ -30,7 +30,27 @@ struct CityBuilderInterface {
   Button* resumeButton = nullptr;
   GameObject* gameOverPanel = nullptr;
   Button* gameOverMenuButton = nullptr;
+  GameObject* canvas = nullptr;
+  GameObject* popups = nullptr;
 };
+
+class AudioSource;
+class ContentService;
+class GameManager;
+
+// What the game scene's builder hands to each subsystem's part of the scene.
+struct CityBuilderParts {
+  Scene& scene;
+  ContentService* content;  // may be null in tests
+  CityBuilderInterface& ui;
+  GameManager* manager;
+  AudioSource* sfx;         // the shared source on "Managers"
+  GameObject* canvas;       // the main screen canvas (sorting order 0)
+  GameObject* popups;       // the canvas above everything (sorting order 10)
+};
+
+// Subsystems add their own objects to the game scene through functions like these, each in its own
+// file under content/scenes/, called at the end of BuildCityBuilderScene.
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);
