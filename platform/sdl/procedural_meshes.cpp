@@ -140,8 +140,8 @@ void Food(MeshData& m) {
 }
 
 void Tool(MeshData& m) {
-  m.AddCylinder(Turn(At(-0.45f, 0.06f, 0), -90, vec3(0, 0, 1)), 0.04f, 0.04f, 6, kBase);
-  m.AddBox(Box(0.32f, 0.08f, 0.06f, 0.14f, 0.08f, 0.28f), kAccent);
+  m.AddCylinder(Turn(At(-0.45f, 0.05f, 0), -90, vec3(0, 0, 1)), 0.05f, 0.05f, 6, kBase);
+  m.AddBox(Box(0.32f, 0.1f, 0.06f, 0.14f, 0.2f, 0.28f), kAccent);
 }
 
 void Brick(MeshData& m) { m.AddBox(Box(0, 0.125f, 0, 0.6f, 0.25f, 0.3f), kBase); }
@@ -152,7 +152,7 @@ void Field(MeshData& m) {
     float z = -0.8f + 0.4f * static_cast<float>(i);
     m.AddBox(Box(0, 0.13f, z, 1.8f, 0.08f, 0.16f), Shade(0.8f));
     for (int j = 0; j < 6; ++j)
-      m.AddCylinder(Box(-0.75f + 0.3f * static_cast<float>(j), 0.15f, z, 1, 0.3f, 1), 0.05f, 0.f, 4, kAccent);
+      m.AddCylinder(Box(-0.75f + 0.3f * static_cast<float>(j), 0.15f, z, 1, 0.25f, 1), 0.05f, 0.f, 4, kAccent);
   }
 }
 
@@ -189,9 +189,12 @@ void Coin(MeshData& m) { m.AddSphere(Ball(0, 0.17f, 0, vec3(0.18f, 0.15f, 0.16f)
 void Trap(MeshData& m) {
   m.AddBox(Box(0, 0.03f, 0, 0.8f, 0.06f, 0.8f), kBase);
   m.AddRing(At(0, 0.07f, 0), 0.25f, 0.32f, 16, kAccent);
+  // A cage of sticks over the jaws.
+  for (float x : {-0.35f, 0.35f}) m.AddBox(Box(x, 0.2f, 0, 0.05f, 0.4f, 0.05f), Shade(0.8f));
+  m.AddBox(Box(0, 0.38f, 0, 0.75f, 0.05f, 0.05f), Shade(0.8f));
   for (int i = 0; i < 8; ++i) {
     float a = 2.f * kPi * static_cast<float>(i) / 8.f;
-    m.AddCylinder(At(0.3f * std::cos(a), 0.06f, 0.3f * std::sin(a)), 0.03f, 0.f, 4, kAccent);
+    m.AddCylinder(glm::scale(At(0.3f * std::cos(a), 0.06f, 0.3f * std::sin(a)), vec3(1, 0.14f, 1)), 0.03f, 0.f, 4, kAccent);
   }
 }
 
@@ -218,7 +221,7 @@ void Volcano(MeshData& m) {
   m.AddCylinder(Box(0, 0.55f, 0, 1, 0.65f, 1), 0.95f, 0.55f, 14, Shade(0.85f));
   m.AddCylinder(Box(0, 1.2f, 0, 1, 0.02f, 1), 0.45f, 0.45f, 14, Shade(1.4f, 1));  // glowing crater
   m.AddRing(At(0, 1.2f, 0), 0.45f, 0.55f, 14, Shade(0.6f));
-  const vec3 rocks[] = {{1.3f, 0.1f, 0.5f}, {-1.2f, 0.1f, 0.7f}, {0.2f, 0.1f, -1.45f}};
+  const vec3 rocks[] = {{1.3f, 0.2f, 0.5f}, {-1.2f, 0.2f, 0.7f}, {0.2f, 0.2f, -1.45f}};
   for (vec3 r : rocks) m.AddSphere(Ball(r.x, r.y, r.z, 0.22f), 3, 6, Shade(0.7f), 0.2f, 4);
 }
 
@@ -248,12 +251,18 @@ MeshData BuildMesh(const std::string& key) {
     return mesh;
   }
   it->second.build(mesh);
-  float drop = it->second.height * 0.5f;
+  // Lumpy shapes dip a little below their nominal ground: seat the lowest point exactly.
+  float drop = it->second.height > 0.f ? mesh.BoundsMin().y + it->second.height * 0.5f : 0.f;
   for (MeshVertex& v : mesh.vertices) v.position.y -= drop;
   return mesh;
 }
 
 bool IsKnownMeshKey(const std::string& key) { return Recipes().count(key) != 0; }
+
+float MeshRestDepth(const std::string& key) {
+  auto it = Recipes().find(key);
+  return it == Recipes().end() ? 0.5f : it->second.height * 0.5f;
+}
 
 const std::vector<std::string>& KnownMeshKeys() {
   static const std::vector<std::string> keys = [] {

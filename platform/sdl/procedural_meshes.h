@@ -12,6 +12,8 @@ namespace cb {
 
 MeshData BuildMesh(const std::string& key);
 bool IsKnownMeshKey(const std::string& key);
+// How far below its origin an element's mesh reaches: half its collider's height (0 for scenery).
+float MeshRestDepth(const std::string& key);
 // Every key BuildMesh knows, scenery included.
 const std::vector<std::string>& KnownMeshKeys();
 

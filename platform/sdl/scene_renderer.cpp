@@ -140,10 +140,12 @@ void SceneRenderer::ComputeLight(const DrawList& list) {
   sunDirection_ = glm::normalize(direction);
   // A sun below the horizon lights nothing; the ambient keeps the night readable.
   float above = glm::clamp(-sunDirection_.y * 3.f, 0.f, 1.f);
-  sunColor_ = color * intensity * above * 0.85f;
+  sunColor_ = color * intensity * above * 0.75f;
   float day = glm::clamp(intensity, 0.f, 1.5f);
-  ambient_ = glm::vec3(0.28f + 0.3f * day);
-  skyColor_ = glm::mix(glm::vec3(0.55f, 0.62f, 0.85f), glm::vec3(clearColor_), 0.4f) * glm::mix(0.8f, 1.1f, day);
+  // Night keeps a cool moonlit ambient so the board stays readable.
+  float daylight = glm::clamp(day, 0.f, 1.f);
+  ambient_ = glm::mix(glm::vec3(0.55f, 0.62f, 0.9f), glm::vec3(1.f, 0.97f, 0.92f), daylight) * (0.58f + 0.04f * daylight);
+  skyColor_ = glm::mix(glm::vec3(1.f), glm::vec3(clearColor_) / std::max(0.01f, glm::length(glm::vec3(clearColor_)) / 1.7f), 0.2f);
 
   glm::vec3 lo(1e9f), hi(-1e9f);
   for (const MeshDrawItem& item : list.meshes) {

@@ -98,7 +98,7 @@ void main() {
   float sun = max(dot(n, -uSunDirection), 0.0);
   // Sky from above, warm bounce from the ground below.
   float up = n.y * 0.5 + 0.5;
-  vec3 ambient = uAmbient * mix(vec3(0.75, 0.62, 0.5), uSkyColor, up);
+  vec3 ambient = uAmbient * mix(vec3(0.78, 0.7, 0.6), uSkyColor, up);
   vec3 color = vColor * (ambient + uSunColor * sun * Lit());
   fragColor = vec4(color, 1.0);
 }
