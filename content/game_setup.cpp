@@ -1,8 +1,17 @@
 #include "content/game_setup.h"
 
+#include "content/catalogue/element_factory.h"
+#include "content/content_checker.h"
+#include "content/content_service.h"
 #include "content/scenes/scenes.h"
+#include "game/crafting/progress_bar_template.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_synth.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/physics/board_pointer.h"
+#include "platform/physics/physics_world.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_service.h"
 #include "platform/store/player_prefs.h"
@@ -12,15 +21,27 @@ namespace cb {
 
 void InstallGame(App& app, GameOptions options) {
   if (options.seed) Random::Seed(*options.seed);
+  GameContent content = LoadGameContent(DataDir(options.contentDir ? *options.contentDir : DefaultContentDir()));
+  for (const std::string& problem : CheckContent(content)) Log::Warning("Content: " + problem);
+
   std::unique_ptr<PreferenceStore> store = std::move(options.prefsStore);
   if (!store) store = OpenPreferenceStore(options.prefsPath ? *options.prefsPath : DefaultPreferencePath());
   app.AddService(std::make_unique<PreferenceService>(std::move(store)));
   std::unique_ptr<Publisher> publisher = std::move(options.publisher);
   if (!publisher) publisher = std::make_unique<LocalPublisher>();
   app.AddService(std::make_unique<PublisherService>(std::move(publisher)));
+  app.AddService(std::make_unique<AudioSystem>(std::move(options.audioBackend)));
+  SoundSynth::RegisterBuiltInSounds();
+
+  // Pointer order matters: the interface takes the pointer before the board does.
   app.AddService(std::make_unique<InputSystem>());
-  // The interface takes the pointer before the board does.
+  app.AddService(std::make_unique<PhysicsWorld>());
   app.AddService(std::make_unique<EventSystem>());
+  app.AddService(std::make_unique<BoardPointer>());
+
+  auto* contentService = app.AddService(std::make_unique<ContentService>(std::move(content)));
+  contentService->SetRecipeBook(BuildRecipeBook(app, contentService->content()));
+  contentService->SetProgressBarTemplate(CreateProgressBarTemplate(app));
   RegisterScenes(app);
 }
 

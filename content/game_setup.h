@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/audio_backend.h"
 #include "platform/core/app.h"
 #include "platform/publisher/publisher.h"
 #include "platform/store/preference_store.h"
@@ -13,14 +14,16 @@
 namespace cb {
 
 struct GameOptions {
-  std::optional<std::filesystem::path> prefsPath;   // default: the user's data directory
-  std::unique_ptr<PreferenceStore> prefsStore;       // overrides prefsPath (tests)
-  std::unique_ptr<Publisher> publisher;              // default: the local publisher layer
+  std::optional<std::filesystem::path> prefsPath;  // default: the user's data directory
+  std::unique_ptr<PreferenceStore> prefsStore;     // overrides prefsPath (tests)
+  std::unique_ptr<Publisher> publisher;            // default: the local publisher layer
+  std::unique_ptr<AudioBackend> audioBackend;      // default: silent
+  std::optional<std::filesystem::path> contentDir; // default: DefaultContentDir()
   std::optional<uint64_t> seed;
 };
 
-// Adds the services to the app, loads the content and registers the scenes. Throws the content
-// loader's error when the content is malformed.
+// Adds the services to the app, loads the content, builds the templates and registers the scenes.
+// Throws ContentError when the content is malformed.
 void InstallGame(App& app, GameOptions options);
 
 // The scene a program starts on when none is named.

@@ -1,0 +1,90 @@
+#include "content/scenes/ui_kit.h"
+
+#include "platform/core/layers.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+
+namespace cb {
+namespace {
+RectTransform* Place(GameObject* object, const Placement& at) {
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = at.anchor;
+  rect->anchoredPosition = at.position;
+  rect->sizeDelta = at.size;
+  return rect;
+}
+}  // namespace
+
+GameObject* UiKit::ScreenCanvas(const std::string& name, int sortingOrder) {
+  GameObject* root = scene_.Create(name);
+  root->layer = kUiLayer;
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->matchWidthOrHeight = 0.5f;
+  root->AddComponent<RectTransform>();
+  return root;
+}
+
+GameObject* UiKit::Panel(GameObject* parent, const std::string& name, Placement at, glm::vec4 color) {
+  GameObject* panel = scene_.Create(name, parent);
+  Place(panel, at);
+  panel->AddComponent<Image>()->color = color;
+  return panel;
+}
+
+GameObject* UiKit::Overlay(GameObject* parent, const std::string& name, glm::vec4 color, bool blocksPointer) {
+  GameObject* overlay = scene_.Create(name, parent);
+  overlay->AddComponent<RectTransform>()->Stretch();
+  auto* image = overlay->AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = blocksPointer;
+  return overlay;
+}
+
+Text* UiKit::Label(GameObject* parent, const std::string& name, const std::string& text, Placement at, float fontSize,
+                   TextAnchor align, glm::vec4 color) {
+  GameObject* object = scene_.Create(name, parent);
+  Place(object, at);
+  auto* label = object->AddComponent<Text>(text);
+  label->fontSize = fontSize;
+  label->alignment = align;
+  label->color = color;
+  return label;
+}
+
+Button* UiKit::MakeButton(GameObject* parent, const std::string& name, const std::string& caption, Placement at,
+                          glm::vec4 color, float fontSize) {
+  GameObject* object = Panel(parent, name, at, color);
+  auto* button = object->AddComponent<Button>();
+  if (!caption.empty()) {
+    GameObject* text = scene_.Create("Text", object);
+    text->AddComponent<RectTransform>()->Stretch();
+    auto* label = text->AddComponent<Text>(caption);
+    label->fontSize = fontSize;
+    label->color = palette::DarkInk;
+  }
+  return button;
+}
+
+Slider* UiKit::MakeSlider(GameObject* parent, const std::string& name, Placement at, glm::vec4 fill,
+                          bool interactable) {
+  GameObject* object = Panel(parent, name, at, {0.1f, 0.08f, 0.06f, 0.85f});
+  GameObject* fillArea = scene_.Create("Fill Area", object);
+  fillArea->AddComponent<RectTransform>()->Stretch();
+  GameObject* fillObject = scene_.Create("Fill", fillArea);
+  fillObject->AddComponent<RectTransform>()->Stretch();
+  auto* fillImage = fillObject->AddComponent<Image>();
+  fillImage->color = fill;
+  fillImage->raycastTarget = false;
+  auto* slider = object->AddComponent<Slider>();
+  slider->fillRectPath = "Fill Area/Fill";
+  slider->interactable = interactable;
+  if (!interactable) object->GetComponent<Image>()->raycastTarget = false;
+  return slider;
+}
+
+}  // namespace cb

@@ -1,0 +1,201 @@
+#include "game/board/draggable_object.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/board/drag_hooks.h"
+#include "game/board/element.h"
+#include "game/board/save_hook.h"
+#include "game/crafting/crafting_hooks.h"
+#include "game/crafting/element_combiner.h"
+#include "game/settlement/game_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/resources.h"
+#include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/store/player_prefs.h"
+
+namespace cb {
+namespace {
+
+constexpr const char* kNameTextChild = "Name Text Canvas";
+constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
+constexpr glm::vec4 kBlack{0.f, 0.f, 0.f, 1.f};
+
+bool AnyControlHeld() { return Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl); }
+bool AnyControlReleased() { return Input::GetKeyUp(Key::LeftControl) || Input::GetKeyUp(Key::RightControl); }
+
+// The main camera's ray through the pointer, against the given layers; false without a camera or a hit.
+bool PointerHit(LayerMask mask, RaycastHit& hit) {
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
+  return Physics::Raycast(camera->ScreenPointToRay(Input::mousePosition()), hit, INFINITY, mask);
+}
+
+}  // namespace
+
+void DraggableObject::OnCreate() {
+  isDragging = false;
+  ctrlHeld = false;
+  sold_ = false;
+
+  if (DragHooks::findCameraControl.Get()) cameraControl = DragHooks::findCameraControl.Get()();
+  if (GameObject* manager = FindObject("Manager")) gameManager = manager->GetComponent<GameManager>();
+
+  GameObject& self = *gameObject();
+  element = self.GetComponent<Element>();
+  cachedRenderers.clear();
+  for (Renderer* renderer : self.GetComponentsInChildren<Renderer>()) cachedRenderers.emplace_back(renderer);
+  cachedCollider = self.GetComponent<Collider>();
+
+  if (GameObject* managers = FindObject("Managers")) {
+    audioSource = managers->GetComponent<AudioSource>();
+    if (!audioSource) Log::Warning("The \"Managers\" object has no AudioSource: board objects play no pick-up or drop sound.");
+  } else {
+    Log::Warning("The \"Managers\" object was not found: board objects play no pick-up or drop sound.");
+  }
+
+  pickupSound = Resources::LoadAudioClip("Audio/tap 3");
+  dropSound = Resources::LoadAudioClip("Audio/tap 4");
+
+  if (GameObject* label = self.FindChild(kNameTextChild)) {
+    nameText = label;
+    label->SetActive(false);
+  }
+}
+
+void DraggableObject::OnStart() { SpawnPoof(); }
+
+void DraggableObject::OnUpdate() {
+  ctrlHeld = AnyControlHeld();
+  if (ctrlHeld) CtrlDown();
+  if (AnyControlReleased()) CtrlUp();
+  if (Component* camera = cameraControl.Get()) camera->SetEnabled(!isDragging);
+}
+
+void DraggableObject::OnRemove() {
+  // An object that goes while on the pointer never drops; without this the camera would stay locked.
+  if (isDragging) anyObjectBeingDragged_ = false;
+  isDragging = false;
+}
+
+void DraggableObject::OnMouseDown() { PickUp(); }
+
+void DraggableObject::OnMouseDrag() { FollowPointer(); }
+
+void DraggableObject::OnMouseUp() {
+  // Read the keys now: the per-frame step that also records them runs after the pointer.
+  ctrlHeld = AnyControlHeld();
+  if (ctrlHeld) return;
+  Drop();
+}
+
+void DraggableObject::OnMouseOver() { SetOutlineWhite(); }
+
+void DraggableObject::OnMouseExit() {
+  if (!isDragging) SetOutlineBlack();
+}
+
+void DraggableObject::CtrlDown() { FollowPointer(); }
+
+void DraggableObject::CtrlUp() { Drop(); }
+
+void DraggableObject::PickUp() {
+  isDragging = true;
+  anyObjectBeingDragged_ = true;
+  SetOutlineWhite();
+  if (pickupSound && audioSource) audioSource->PlayOneShot(pickupSound);
+  OnElementPickedUp.Raise(element.Get());
+}
+
+void DraggableObject::FollowPointer() {
+  if (!isDragging) return;
+  RaycastHit hit;
+  if (PointerHit(terrainLayer, hit)) transform().SetPosition(hit.point + glm::vec3(0.f, floatHeight, 0.f));
+}
+
+void DraggableObject::Drop() {
+  if (!isDragging) return;
+  if (dropSound && audioSource) audioSource->PlayOneShot(dropSound);
+
+  RaycastHit ground;
+  if (PointerHit(terrainLayer, ground)) transform().SetPosition(ground.point + glm::vec3(0.f, kDropLift, 0.f));
+  isDragging = false;
+  anyObjectBeingDragged_ = false;
+
+  RaycastHit under;
+  if (PointerHit(kDefaultRaycastLayers, under) && cachedCollider && under.collider == cachedCollider.Get()) {
+    SetOutlineWhite();
+  } else {
+    SetOutlineBlack();
+  }
+
+  // Matching may spawn or remove objects; read the position once, before it runs.
+  const glm::vec3 position = transform().Position();
+  if (ElementCombiner* combiner = ElementCombiner::Instance.Get()) combiner->TryStartCombination(position, kDropRadius);
+  if (DragHooks::tryStartBattle.Get()) DragHooks::tryStartBattle.Get()(position, kDropRadius);
+}
+
+void DraggableObject::OnTriggerStay(Collider& other) {
+  if (sold_ || gameObject()->IsRemoving()) return;
+  if (!other.gameObject() || !other.gameObject()->CompareTag(kSellTag)) return;
+  if (isDragging || !element || element->unsellable) return;
+  Sell();
+}
+
+void DraggableObject::Sell() {
+  GameManager* manager = gameManager.Get();
+  if (!manager) {
+    // Selling without the settlement would destroy the element for nothing: it stays where it is.
+    if (!warnedNoManager_) Log::Warning("GameManager not found on \"Manager\": " + gameObject()->name + " cannot be sold.");
+    warnedNoManager_ = true;
+    return;
+  }
+  sold_ = true;
+  manager->AddCoins(element->price);
+
+  if (manager->saleTutorial) manager->saleTutorial->SetActive(false);
+  if (!PlayerPrefs::HasKey(kSaleTutorialKey)) {
+    PlayerPrefs::SetInt(kSaleTutorialKey, 1);
+    if (manager->saleTutorial) manager->saleTutorial->SetActive(false);
+  }
+
+  UpdateTaskProgress(kSellTask, 1);
+  SpawnPoof();
+  Remove(gameObject());
+  SaveGameDelayed();
+}
+
+void DraggableObject::SpawnPoof() {
+  const GameObject* effect = poofEffect.Get();
+  if (!effect) return;
+  const glm::quat lying = glm::angleAxis(glm::radians(-90.f), glm::vec3(1.f, 0.f, 0.f));
+  Clone(*effect, transform().Position(), lying);
+}
+
+void DraggableObject::SetOutlineColor(glm::vec4 color) {
+  for (const Ref<Renderer>& ref : cachedRenderers) {
+    Renderer* renderer = ref.Get();
+    if (!renderer) continue;
+    for (Material& material : renderer->materials)
+      if (material.HasColor(Material::kOutlineColor)) material.SetColor(Material::kOutlineColor, color);
+  }
+}
+
+void DraggableObject::SetOutlineWhite() {
+  SetOutlineColor(kWhite);
+  if (GameObject* label = nameText.Get(); label && !label->activeSelf()) label->SetActive(true);
+}
+
+void DraggableObject::SetOutlineBlack() {
+  SetOutlineColor(kBlack);
+  if (GameObject* label = nameText.Get(); label && label->activeSelf()) label->SetActive(false);
+}
+
+}  // namespace cb

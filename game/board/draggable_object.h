@@ -1,0 +1,87 @@
+#pragma once
+// Lets the player move a board object: press to pick it up, drag it over the ground, release to
+// drop it, which starts matching around the drop point. Holding Control keeps a picked-up object on
+// the pointer until the key is let go (carry mode). The same behaviour gives the hover outline and
+// name label, plays the pick-up and drop taps, and sells the object when it rests in the volcano.
+#include <memory>
+#include <vector>
+
+#include "game/board/board_layers.h"
+#include "game/board/element_picked_up.h"
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/process_wide.h"
+#include "platform/core/ref.h"
+
+#include <glm/glm.hpp>
+
+namespace cb {
+
+class AudioSource;
+class Collider;
+class Element;
+class GameManager;
+class GameObject;
+class Renderer;
+struct AudioClip;
+
+class DraggableObject : public Behaviour<DraggableObject> {
+ public:
+  static constexpr float kDropRadius = 2.0f;
+  static constexpr float kDropLift = 0.5f;
+  static constexpr const char* kSellTag = "Sell";
+  static constexpr const char* kSellTask = "Sell an item in the volcano";
+  static constexpr const char* kSaleTutorialKey = "FinishedSaleTutorial";
+
+  // Raised on every pick-up with the picked element.
+  static inline Event<Element*>& OnElementPickedUp = cb::OnElementPickedUp;
+  // From a pick-up until the next drop of any object; only this class writes it.
+  static bool IsAnyObjectBeingDragged() { return anyObjectBeingDragged_; }
+
+  Ref<GameObject> poofEffect;  // template; may be absent
+  LayerMask terrainLayer = kGroundMask;
+  float floatHeight = 1.0f;
+  bool isDragging = false;
+  Ref<Element> element;
+  std::vector<Ref<Renderer>> cachedRenderers;
+  Ref<Collider> cachedCollider;
+  Ref<GameObject> nameText;
+  std::shared_ptr<AudioClip> pickupSound;
+  std::shared_ptr<AudioClip> dropSound;
+  Ref<AudioSource> audioSource;
+  bool ctrlHeld = false;
+  Ref<GameManager> gameManager;
+  Ref<Component> cameraControl;
+
+  bool IsDragging() const { return isDragging; }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnRemove() override;
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void OnMouseUp() override;
+  void OnMouseOver() override;
+  void OnMouseExit() override;
+  void OnTriggerStay(Collider& other) override;
+
+ private:
+  static inline ProcessWide<bool> anyObjectBeingDragged_{false};
+
+  void CtrlDown();
+  void CtrlUp();
+  void PickUp();
+  void FollowPointer();
+  void Drop();
+  void Sell();
+  void SetOutlineColor(glm::vec4 color);
+  void SetOutlineWhite();
+  void SetOutlineBlack();
+  void SpawnPoof();
+
+  bool sold_ = false;  // a sale is final even if the object overlaps the volcano again this frame
+  bool warnedNoManager_ = false;
+};
+
+}  // namespace cb

@@ -1,0 +1,61 @@
+#include "game/board/element.h"
+
+#include <glm/glm.hpp>
+
+#include "game/board/save_hook.h"
+#include "game/board/settlement_seam.h"
+#include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/physics/rigidbody.h"
+
+namespace cb {
+
+int FoodPower(int elementIndex) {
+  switch (elementIndex) {
+    case 6: return 1;
+    case 17: return 3;
+    case 22: return 2;
+    case 33: return 3;
+    default: return 0;
+  }
+}
+
+void Element::OnCreate() {
+  rb = gameObject()->GetComponent<Rigidbody>();
+  if (!rb) Log::Error("Element on " + gameObject()->name + " has no Rigidbody! Please add a Rigidbody component.");
+}
+
+void Element::OnStart() {
+  gameManager = FindObject("Manager");
+  usesLeft = maxUses;
+  if (int power = FoodPower(elementIndex); power > 0 && gameManager) {
+    AddBerries(gameManager.Get(), power, gameObject());
+    registeredFood_ = power;
+  }
+  // A load recreates its elements and clears the flag before they start, so those save too.
+  if (HasSaveManager() && !SaveIsLoading()) SaveGameDelayed();
+}
+
+void Element::OnRemove() {
+  if (registeredFood_ > 0 && gameManager) {
+    AddBerries(gameManager.Get(), -registeredFood_, gameObject(), true);
+  }
+  registeredFood_ = 0;
+}
+
+void Element::Bounce() {
+  Rigidbody* body = rb.Get();
+  if (!body) {
+    Log::Error("Cannot apply force: " + gameObject()->name + " has no Rigidbody!");
+    return;
+  }
+  const float x = Random::Range(-horizontalRandomness, horizontalRandomness);
+  const float z = Random::Range(-horizontalRandomness, horizontalRandomness);
+  glm::vec3 direction(x, 50.0f, z);
+  const float length = glm::length(direction);
+  direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
+  body->AddForce(direction * jumpForce, ForceMode::Impulse);
+}
+
+}  // namespace cb

@@ -1,0 +1,66 @@
+#pragma once
+// The crafting manager of the game scene: after every drop it matches the free elements within reach
+// against the recipe book and runs one timed combination per match.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/board/recipe_book.h"
+#include "game/crafting/combination_process.h"
+#include "game/crafting/recipe_matching.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace cb {
+
+class Element;
+class GameObject;
+
+class ElementCombiner : public Behaviour<ElementCombiner> {
+ public:
+  static inline Ref<ElementCombiner> Instance;
+
+  SharedRecipeBook recipeBook;
+  Ref<GameObject> sliderTemplate;
+  Ref<GameObject> sliderParent;
+  // Boxed so the routine of a process can hold it across frames while the list changes.
+  std::vector<std::unique_ptr<CombinationProcess>> activeCombinations;
+
+  ElementCombiner() = default;
+  // A copy runs nothing: running processes belong to the manager that started them.
+  ElementCombiner(const ElementCombiner& other)
+      : Behaviour(other), recipeBook(other.recipeBook), sliderTemplate(other.sliderTemplate),
+        sliderParent(other.sliderParent) {}
+
+  // Matching (element_combiner.cpp).
+  void TryStartCombination(glm::vec3 position, float radius);
+  std::vector<Element*> GetNearbyElements(glm::vec3 center, float radius) const;
+  static bool CanFormRecipe(const Recipe& recipe, const IngredientPool& indexToElements);
+  static std::vector<Element*> SelectElementsForRecipe(const Recipe& recipe, const IngredientPool& indexToElements);
+
+  // Running combinations (combination_cycle.cpp).
+  void StartCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex, glm::vec3 combineCenter);
+  Routine CombinationRoutine(CombinationProcess* process);
+  void CompleteCombination(CombinationProcess& process);
+  void CancelCombination(CombinationProcess& process, bool removeFromList);
+  void HandleElementPickedUp(Element* pickedElement);
+  void CheckForTaskUpdates(int producedIndex);
+  static int GetWeightedResultIndex(const Recipe& recipe);
+
+  bool IsActive(const CombinationProcess* process) const;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnRemove() override;
+
+ private:
+  void Unsubscribe();
+  void RemoveFromActive(const CombinationProcess* process);
+  void StartCycle(CombinationProcess* process);
+  int pickedUpToken_ = 0;
+};
+
+}  // namespace cb

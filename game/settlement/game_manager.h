@@ -1,0 +1,109 @@
+#pragma once
+// The settlement while the game scene runs: day, coins, the food ledger, the villagers to feed,
+// their labels, the speed control and the tutorials. Lives on the scene object named "Manager".
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/process_wide.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace cb {
+
+class GameObject;
+class Text;
+class Button;
+class AudioSource;
+class AudioMixer;
+struct AudioClip;
+class Human;
+
+class GameManager : public Behaviour<GameManager> {
+ public:
+  static inline ProcessWide<int> day{1};
+  static inline ProcessWide<float> gameSpeed{1.f};
+  static inline ProcessWide<float> lastNonZeroSpeed{1.f};
+
+  static constexpr const char* key_G_RewardAddBerries = "key_G_RewardAddBerries";
+  static constexpr const char* key_G_RewardAddPeople = "key_G_RewardAddPeople";
+  static constexpr const char* key_Reward_AddCoins = "key_Reward_AddCoins";
+
+  // Food units of one element on the board; at least 1 while listed.
+  struct BerryItem {
+    Ref<GameObject> berryGO;
+    int feedPower = 0;
+  };
+
+  Ref<Text> dayText;
+  Ref<AudioSource> audioSource;
+  std::shared_ptr<AudioClip> hoverSound;
+  std::shared_ptr<AudioClip> clickSound;
+  std::shared_ptr<AudioMixer> audioMixer;
+  std::vector<Ref<Human>> humans;
+  std::vector<BerryItem> berryList;  // oldest first
+  int totalBerryFeedPower = 0;
+  int coins = 0;
+  Ref<GameObject> eatTutorial, speedTutorial, saleTutorial, dragTutorial;
+  bool finishedEatTutorial = false;
+  bool finishedSpeedTutorial = false;
+  Ref<Text> berryText;
+  Ref<Text> coinsText;
+  std::array<std::string, 3> timeButtonSpritesArray;  // faces: stopped, normal, fast
+  Ref<Button> timeButton;
+  Ref<Button> addCoinsButton;
+  Ref<GameObject> freezeOverlay, speedOverlay;
+  Ref<Button> addBerriesButton, addPeopleButton;
+  Ref<Text> peopleText;
+
+  // Coins: every change is stored and flushed at once, so a crash loses none.
+  void AddCoins(int amount);
+  int GetCoins() const { return coins; }
+
+  // Food: registration by a food element, withdrawal when it leaves, and a bare adjustment.
+  void AddBerries(int amount, GameObject* berryGO);
+  void AddBerries(int amount, GameObject* berryGO, bool isRemoval);
+  void AddBerries(int amount);
+  void AddPeople(Human* human);
+
+  void UpdateFoodText();
+  void SetDayText(int d);
+
+  // The end-of-day meal: (hungryCount, deadCount).
+  std::pair<int, int> FeedPeople();
+
+  // Speed, overlays, tutorials.
+  void ChangeSpeedButton();
+  void ChangeOverlays(int i);
+  void UpdateOverlayOpacity(float lightIntensity);
+  void OnHover();
+  void HideDragTutorial();
+  void MuteSFXTemporarily();
+
+  // Back to the menu, keeping the stored run.
+  void GameOverMM();
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void ShowSpeedFace(int face);
+  void RestoreTutorials();
+  void ShowOrHideDragTutorial();
+  void CheckEatTutorial();
+  void HandleSpeedKeys();
+  void PlayOnce(const std::shared_ptr<AudioClip>& clip);
+  Routine DragTutorialRoutine();
+  Routine MuteRoutine();
+};
+
+// Overlay tint strength for a daylight intensity, as an 8-bit alpha (10 at night, 60 at noon).
+int OverlayAlphaByte(float lightIntensity);
+// The shortest decimal text of a speed ("1", "5", "0.5").
+std::string SpeedText(float speed);
+
+}  // namespace cb

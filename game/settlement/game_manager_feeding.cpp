@@ -1,0 +1,60 @@
+// The end-of-day meal: every villager eats 2 units, oldest food first.
+#include <algorithm>
+
+#include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+
+namespace cb {
+namespace {
+constexpr int kDailyNeed = 2;
+constexpr int kDamageAfterOneUnit = -2;
+constexpr int kDamageAfterNothing = -4;
+}  // namespace
+
+std::pair<int, int> GameManager::FeedPeople() {
+  int hungryCount = 0;
+  int deadCount = 0;
+
+  // A villager destroyed some other way stays listed but eats nothing.
+  std::vector<Ref<Human>> eaters;
+  for (const Ref<Human>& h : humans)
+    if (h) eaters.push_back(h);
+
+  for (const Ref<Human>& ref : eaters) {
+    Human* human = ref.Get();
+    if (!human) continue;
+    int need = kDailyNeed;
+    int eaten = 0;
+    while (need > 0 && !berryList.empty()) {
+      BerryItem& first = berryList.front();
+      const int bite = std::min(first.feedPower, need);
+      first.feedPower -= bite;
+      totalBerryFeedPower -= bite;
+      if (first.feedPower <= 0) {
+        // The entry goes before the element, so the element's own withdrawal finds nothing.
+        GameObject* eatenUp = first.berryGO.Get();
+        berryList.erase(berryList.begin());
+        if (eatenUp) Remove(eatenUp);
+      }
+      need -= bite;
+      eaten += bite;
+    }
+    if (eaten < kDailyNeed) {
+      human->ChangeHealth(eaten == 1 ? kDamageAfterOneUnit : kDamageAfterNothing);
+      ++hungryCount;
+    }
+    if (human->health <= 0) {
+      human->Die();
+      ++deadCount;
+      std::erase(humans, ref);
+    }
+  }
+
+  SetDayText(day);
+  UpdateFoodText();
+  return {hungryCount, deadCount};
+}
+
+}  // namespace cb

@@ -1,0 +1,61 @@
+// The one-time tutorial panels and the short sound-effect mute at scene start.
+#include "game/settlement/game_manager.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/core/game_object.h"
+#include "platform/store/player_prefs.h"
+
+namespace cb {
+namespace {
+constexpr float kDragTutorialSeconds = 3.f;
+constexpr float kMuteSeconds = 0.3f;
+constexpr float kSilenceDb = -80.f;
+constexpr const char* kSfxVolume = "SFXVolume";
+}  // namespace
+
+void GameManager::RestoreTutorials() {
+  finishedEatTutorial = PlayerPrefs::GetInt("FinishedEatTutorial", 0) == 1;
+  finishedSpeedTutorial = PlayerPrefs::GetInt("FinishedSpeedTutorial", 0) == 1;
+  if (finishedEatTutorial && eatTutorial) eatTutorial->SetActive(false);
+  if (finishedSpeedTutorial && speedTutorial) speedTutorial->SetActive(false);
+  if (PlayerPrefs::GetInt("FinishedSaleTutorial", 0) == 1 && saleTutorial) saleTutorial->SetActive(false);
+}
+
+void GameManager::ShowOrHideDragTutorial() {
+  if (!PlayerPrefs::HasKey("DragTutorial")) {
+    if (dragTutorial) dragTutorial->SetActive(true);
+    PlayerPrefs::SetInt("DragTutorial", 1);
+    HideDragTutorial();
+  } else if (PlayerPrefs::GetInt("DragTutorial", 0) == 1) {
+    if (dragTutorial) dragTutorial->SetActive(false);
+  }
+}
+
+void GameManager::CheckEatTutorial() {
+  if (PlayerPrefs::HasKey("FinishedEatTutorial") && PlayerPrefs::GetInt("FinishedEatTutorial", 0) == 1) return;
+  if (!eatTutorial || !eatTutorial->activeSelf() || totalBerryFeedPower <= 0 || finishedEatTutorial) return;
+  finishedEatTutorial = true;
+  eatTutorial->SetActive(false);
+  PlayerPrefs::SetInt("FinishedEatTutorial", 1);
+  PlayerPrefs::Save();
+}
+
+void GameManager::HideDragTutorial() { StartRoutine(DragTutorialRoutine()); }
+
+Routine GameManager::DragTutorialRoutine() {
+  co_await Seconds(kDragTutorialSeconds);
+  if (dragTutorial) dragTutorial->SetActive(false);
+}
+
+void GameManager::MuteSFXTemporarily() { StartRoutine(MuteRoutine()); }
+
+Routine GameManager::MuteRoutine() {
+  // Scene start plays a burst of sounds (villagers, elements) that nobody should hear.
+  std::shared_ptr<AudioMixer> mixer = audioMixer;
+  float remembered = 0.f;
+  if (!mixer || !mixer->GetFloat(kSfxVolume, remembered)) co_return;
+  mixer->SetFloat(kSfxVolume, kSilenceDb);
+  co_await Seconds(kMuteSeconds);
+  mixer->SetFloat(kSfxVolume, remembered);
+}
+
+}  // namespace cb

@@ -1,0 +1,48 @@
+#include "game/settlement/game_over_manager.h"
+
+#include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
+#include "game/settlement/hunger_screen_manager.h"
+#include "game/settlement/run_reset_hooks.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/publisher/publisher_service.h"
+#include "platform/store/player_prefs.h"
+
+namespace cb {
+
+void GameOverManager::OnStart() {
+  if (gameOverPanel) gameOverPanel->SetActive(false);
+}
+
+void GameOverManager::OnLastVillagerDied() {
+  if (HungerScreenManager::Instance && HungerScreenManager::Instance->IsHungerPanelShown()) return;
+  if (!gameOverPanel || gameOverPanel->activeSelf()) return;
+  gameOverPanel->SetActive(true);
+  PublisherService::Layer().ShowInterstitial();
+  // Nothing is left to play for; the board stands still behind the panel.
+  Time::timeScale = 0.f;
+}
+
+void GameOverManager::OnReturnToMenuButton() {
+  if (PlayerPrefs::HasKey("SaveGameData"))
+    PlayerPrefs::DeleteAll();
+  else
+    Log::Info("No save file found to delete. Continuing anyway.");
+  Human::count = 0;
+  const auto& resetTasks = RunResetHooks::resetTasks.Get();
+  if (!resetTasks || !resetTasks()) Log::Warning("TaskManager instance not found! Cannot reset tasks.");
+  if (const auto& resetIndex = RunResetHooks::resetBlueprintIndex.Get()) resetIndex();
+  PlayerPrefs::SetInt("BlueprintNextIndex", 0);
+  PlayerPrefs::SetInt("LoadGame", 0);
+  PlayerPrefs::SetInt("Coins", 0);
+  GameManager::day = 1;
+  PlayerPrefs::SetInt("Day", 1);
+  PlayerPrefs::Save();
+  Time::timeScale = 1.f;
+  App::Current().LoadScene(menuSceneName);
+}
+
+}  // namespace cb

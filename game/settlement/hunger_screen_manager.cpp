@@ -1,0 +1,73 @@
+#include "game/settlement/hunger_screen_manager.h"
+
+#include <string>
+
+#include "game/creatures/human.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/publisher/publisher_service.h"
+#include "platform/ui/text.h"
+
+namespace cb {
+
+std::string HungerOutcomeText(int hungryCount, int deadCount) {
+  std::string text = hungryCount <= 0 ? "每个人都吃饱了." : std::to_string(hungryCount) + " 村民饿了.";
+  if (deadCount > 0) text += "\n" + std::to_string(deadCount) + " 村民因饥饿而死...";
+  return text;
+}
+
+void HungerScreenManager::OnCreate() {
+  if (!Instance)
+    Instance = this;
+  else
+    Remove(gameObject());
+  if (hungerScreenPanel) hungerScreenPanel->SetActive(false);
+}
+
+void HungerScreenManager::OnStart() {
+  if (gameOverPanel) gameOverPanel->SetActive(false);
+}
+
+bool HungerScreenManager::IsHungerPanelShown() const {
+  return hungerScreenPanel && hungerScreenPanel->activeSelf();
+}
+
+void HungerScreenManager::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
+  if (!audioSource)
+    if (GameObject* managers = FindObject("Managers")) audioSource = managers->GetComponent<AudioSource>();
+  if (audioSource && clip) audioSource->PlayOneShot(clip);
+}
+
+void HungerScreenManager::ShowHungerScreen(int hungryCount, int deadCount) {
+  PlayOnce(hungerSound);
+  Time::timeScale = 0.f;
+  if (Human::count >= 1) {
+    if (hungerScreenPanel) hungerScreenPanel->SetActive(true);
+    PublisherService::Layer().ShowInterstitial();
+  } else if (gameOverPanel && !gameOverPanel->activeSelf()) {
+    // Nobody is left to feed (the last villager fell some other way): rather than a frozen board
+    // with no panel, the game is over and the player can leave.
+    PlayOnce(gameOverSound);
+    gameOverPanel->SetActive(true);
+    PublisherService::Layer().ShowInterstitial();
+  }
+  if (titleText) titleText->SetText("到时间吃饭了!");
+  if (outcomeText) outcomeText->SetText(HungerOutcomeText(hungryCount, deadCount));
+}
+
+void HungerScreenManager::ResumeGame() {
+  const int villagers = Human::count;
+  if (hungerScreenPanel) hungerScreenPanel->SetActive(false);
+  if (villagers > 0) {
+    PublisherService::Layer().ShowInterstitial();
+    Time::timeScale = 1.f;
+  } else {
+    PlayOnce(gameOverSound);
+    if (gameOverPanel) gameOverPanel->SetActive(true);
+    PublisherService::Layer().ShowInterstitial();
+  }
+}
+
+}  // namespace cb

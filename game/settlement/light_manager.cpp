@@ -1,0 +1,59 @@
+#include "game/settlement/light_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/settlement/game_manager.h"
+#include "game/settlement/hunger_screen_manager.h"
+#include "game/settlement/light_preset.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/render/light.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/slider.h"
+
+namespace cb {
+
+float DaylightIntensity(float timePercent) {
+  const float half = LightManager::kDayLength / 2.f;
+  return std::clamp(1.f - std::fabs(timePercent * LightManager::kDayLength - half) / half, 0.f, 1.f);
+}
+
+void LightManager::OnStart() {
+  if (GameObject* manager = FindObject("Manager")) gameManager = manager->GetComponent<GameManager>();
+  // The clock is not saved: every start of the scene begins the day here.
+  timeOfDay = kStartTimeOfDay;
+  timeToEat = kEatReset;
+}
+
+void LightManager::OnUpdate() {
+  if (!preset) return;
+  const float step = Time::deltaTime * GameManager::gameSpeed.Get();
+  timeOfDay += step;
+  timeToEat += step;
+  if (feedingSlider) feedingSlider->SetValue(timeToEat);
+  timeOfDay = std::fmod(timeOfDay, kDayLength);
+  if (timeToEat >= kEatThreshold) EndDay();
+  UpdateLighting(timeOfDay / kDayLength);
+}
+
+void LightManager::EndDay() {
+  GameManager::day = GameManager::day + 1;
+  PlayerPrefs::SetInt("Day", GameManager::day);
+  PlayerPrefs::Save();
+  std::pair<int, int> outcome{0, 0};
+  if (gameManager) outcome = gameManager->FeedPeople();
+  if (HungerScreenManager::Instance) HungerScreenManager::Instance->ShowHungerScreen(outcome.first, outcome.second);
+  // The overshoot is dropped here but kept by timeOfDay, so feedings drift later in the light.
+  timeToEat = kEatReset;
+}
+
+void LightManager::UpdateLighting(float timePercent) {
+  if (!directionalLight) return;
+  const float intensity = DaylightIntensity(timePercent);
+  directionalLight->intensity = intensity;
+  if (gameManager) gameManager->UpdateOverlayOpacity(intensity);
+}
+
+}  // namespace cb

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "game/settlement_scene.h"
+
+namespace cb::testing {
+namespace {
+
+TEST_F(SettlementTest, DragTutorialShowsForThreeSecondsOnTheFirstRunOnly) {
+  Load();
+  Step();
+  EXPECT_TRUE(p.dragTutorial->activeSelf());
+  EXPECT_EQ(store->GetInt("DragTutorial", 0), 1);
+  EXPECT_FALSE(store->flushed.count("DragTutorial"));  // stored without a flush
+  Step(170);
+  EXPECT_TRUE(p.dragTutorial->activeSelf());
+  Step(15);
+  EXPECT_FALSE(p.dragTutorial->activeSelf());
+
+  Load();
+  p.dragTutorial->SetActive(true);
+  Step();
+  EXPECT_FALSE(p.dragTutorial->activeSelf());
+}
+
+TEST_F(SettlementTest, EatTutorialGoesAtTheFirstFoodAndIsFlushed) {
+  Load();
+  Step();
+  EXPECT_TRUE(p.eatTutorial->activeSelf());
+  AddFood(1);
+  Step();
+  EXPECT_FALSE(p.eatTutorial->activeSelf());
+  EXPECT_TRUE(store->FlushedInt("FinishedEatTutorial", 1));
+}
+
+TEST_F(SettlementTest, StoredTutorialsStayHidden) {
+  store->SetInt("FinishedEatTutorial", 1);
+  store->SetInt("FinishedSpeedTutorial", 1);
+  store->SetInt("FinishedSaleTutorial", 1);
+  Load();
+  Step();
+  EXPECT_FALSE(p.eatTutorial->activeSelf());
+  EXPECT_FALSE(p.speedTutorial->activeSelf());
+  EXPECT_FALSE(p.saleTutorial->activeSelf());
+  EXPECT_TRUE(p.gm->finishedEatTutorial);
+  EXPECT_TRUE(p.gm->finishedSpeedTutorial);
+}
+
+TEST_F(SettlementTest, SpeedTutorialIsDismissedOnlyByTheButtonGoingFast) {
+  Load();
+  Step();
+  for (Key k : {Key::Space, Key::Tab, Key::Space}) {
+    Press(k);
+    Step();
+  }
+  ASSERT_EQ(GameManager::gameSpeed.Get(), 5.f);
+  EXPECT_TRUE(p.speedTutorial->activeSelf());
+
+  p.gm->ChangeSpeedButton();  // 5 -> 1
+  p.gm->ChangeSpeedButton();  // 1 -> 0
+  EXPECT_TRUE(p.speedTutorial->activeSelf());
+  p.gm->ChangeSpeedButton();  // 0 -> 5
+  EXPECT_FALSE(p.speedTutorial->activeSelf());
+  EXPECT_TRUE(store->FlushedInt("FinishedSpeedTutorial", 1));
+}
+
+TEST_F(SettlementTest, SoundEffectsAreMutedForTheFirstMoment) {
+  mixer->SetFloat("SFXVolume", -5.f);
+  Load();
+  Step();
+  float db = 0.f;
+  ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
+  EXPECT_EQ(db, -80.f);
+  Step(20);
+  ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
+  EXPECT_EQ(db, -5.f);
+}
+
+}  // namespace
+}  // namespace cb::testing
