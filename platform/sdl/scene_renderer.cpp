@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -30,6 +31,39 @@ float PhaseOf(const void* p) {
 }
 
 bool Visible(glm::vec4 outline) { return std::max({outline.r, outline.g, outline.b}) > 0.02f && outline.a > 0.01f; }
+
+// The collider's extent (x, y, z) and centre, in the object's local units.
+bool ColliderBox(const GameObject& object, glm::vec3& size, glm::vec3& centre) {
+  const Collider* c = object.GetComponent<Collider>();
+  if (!c) return false;
+  ShapeDesc shape = c->Shape();
+  centre = c->center;
+  switch (shape.kind) {
+    case ShapeKind::Box: size = shape.size; break;
+    case ShapeKind::Sphere: size = glm::vec3(2.f * shape.radius); break;
+    case ShapeKind::Capsule: {
+      size = glm::vec3(2.f * shape.radius);
+      size[std::clamp(shape.direction, 0, 2)] = shape.height;
+      break;
+    }
+  }
+  return true;
+}
+
+// Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
+// a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
+// a key without a mesh becomes a box of the collider's size.
+glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
+  glm::vec3 size, centre;
+  if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
+  if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
+  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
+  float nominal = 2.f * MeshRestDepth(key);
+  if (nominal <= 0.f) return glm::mat4(1.f);
+  float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
+  if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
+  return glm::scale(glm::mat4(1.f), glm::vec3(k));
+}
 
 bool HasOwnRenderer(const GameObject& object) { return object.GetComponentInChildren<MeshRenderer>() != nullptr; }
 
@@ -165,7 +199,7 @@ void SceneRenderer::ComputeLight(const DrawList& list) {
 
 MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item) const {
   MeshInstance inst;
-  inst.model = item.world;
+  inst.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
   const Material* material =
       item.renderer && !item.renderer->materials.empty() ? &item.renderer->materials.front() : nullptr;
   const MeshLook* look = nullptr;
