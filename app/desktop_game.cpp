@@ -46,7 +46,7 @@ void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
   j["width"] = probe.width;
   j["height"] = probe.height;
   j["meshes"] = nlohmann::json::array();
-  for (const ProbedMesh& m : probe.meshes) j["meshes"].push_back({{"object", m.object}, {"mesh", m.mesh}, {"x", m.x}, {"y", m.y}});
+  for (const ProbedMesh& m : probe.meshes) j["meshes"].push_back({{"object", m.object}, {"mesh", m.mesh}, {"x", m.x}, {"y", m.y}, {"underInterface", m.underInterface}});
   if (probe.hasFloorPoint) j["floor"] = {{"x", probe.floorX}, {"y", probe.floorY}};
   j["labels"] = nlohmann::json::array();
   for (const ProbedLabel& l : probe.labels)

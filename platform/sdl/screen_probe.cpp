@@ -22,6 +22,12 @@ bool Project(const glm::mat4& viewProjection, glm::vec3 world, glm::vec2& screen
   return ndc.x > -1.f && ndc.x < 1.f && ndc.y > -1.f && ndc.y < 1.f;
 }
 
+bool UnderInterface(const std::vector<Rect>& panels, glm::vec2 p) {
+  for (const Rect& r : panels)
+    if (r.Contains(p)) return true;
+  return false;
+}
+
 }  // namespace
 
 ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
@@ -29,11 +35,16 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
   probe.width = Screen::width;
   probe.height = Screen::height;
   const glm::mat4& vp = renderer.viewProjection();
+  std::vector<Rect> panels;
+  for (Canvas* canvas : CanvasesInDrawOrder(false))
+    for (Graphic* g : GraphicsInDrawOrder(*canvas))
+      if (g->EffectiveColor().a > 0.05f) panels.push_back(g->ScreenRect());
   DrawList list = RenderQueries::Collect(app);
   for (const MeshDrawItem& item : list.meshes) {
     glm::vec2 s;
     if (!Project(vp, glm::vec3(item.world[3]), s)) continue;
-    probe.meshes.push_back({item.renderer ? item.renderer->gameObject()->name : "", *item.mesh, s.x, s.y});
+    probe.meshes.push_back(
+        {item.renderer ? item.renderer->gameObject()->name : "", *item.mesh, s.x, s.y, UnderInterface(panels, s)});
   }
   // A floor spot: the board point whose screen position is farthest from every drawn element.
   if (GameObject* floor = app.FindWithTag("Floor")) {
@@ -43,7 +54,7 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
       for (int iz = -5; iz <= 5; ++iz) {
         glm::vec2 s;
         glm::vec3 p = centre + glm::vec3(static_cast<float>(ix), 0.f, static_cast<float>(iz));
-        if (!Project(vp, p, s)) continue;
+        if (!Project(vp, p, s) || UnderInterface(panels, s)) continue;
         float nearest = FLT_MAX;
         for (const ProbedMesh& m : probe.meshes) {
           if (m.mesh == "floor") continue;

@@ -16,6 +16,7 @@ struct ProbedMesh {
   std::string object;
   std::string mesh;
   float x = 0.f, y = 0.f;
+  bool underInterface = false;  // a screen-canvas graphic covers the point
 };
 
 struct ProbedLabel {
@@ -28,7 +29,7 @@ struct ScreenProbe {
   int width = 0, height = 0;
   std::vector<ProbedMesh> meshes;
   bool hasFloorPoint = false;
-  float floorX = 0.f, floorY = 0.f;  // on the board, far from every element
+  float floorX = 0.f, floorY = 0.f;  // on the board, clear of the interface, far from every element
   std::vector<ProbedLabel> labels;
 };
 
