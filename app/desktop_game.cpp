@@ -14,6 +14,7 @@
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screen_probe.h"
+#include "platform/sdl/sdl_audio_backend.h"
 
 namespace cb {
 namespace {
@@ -78,6 +79,7 @@ int RunDesktop(const DesktopArgs& args) {
   GameOptions options;
   if (!args.prefs.empty()) options.prefsPath = args.prefs;
   if (args.seed >= 0) options.seed = static_cast<uint64_t>(args.seed);
+  options.audioBackend = SdlAudioBackend::Open();  // nullptr: the game plays silently
   try {
     InstallGame(app, std::move(options));
   } catch (const std::exception& e) {

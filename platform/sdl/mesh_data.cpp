@@ -68,6 +68,7 @@ void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
 }
 
 void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float topRadius, int sides, PartStyle style) {
+  sides = std::max(3, std::min(sides, 10));
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
   for (int i = 0; i < sides; ++i) {
@@ -90,6 +91,9 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
 
 void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style, float lumpiness,
                          uint32_t seed) {
+  // A thousand elements are drawn on software renderers too: low-poly is the look and the budget.
+  rings = std::max(3, std::min(rings, 6));
+  segments = std::max(4, std::min(segments, 9));
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);

@@ -113,8 +113,10 @@ void SceneRenderer::EnsureReady() {
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenFramebuffers(1, &shadowFbo_);
@@ -269,11 +271,16 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
 
 void SceneRenderer::ShadowPass() {
   if (!shadowsOn_) return;
+  // A crowded board renders the sun's view every other frame: vertex work is what software
+  // renderers run out of, and a shadow a frame late does not show.
+  if (stats_.instances == 0 && crowded_ && (++shadowFrame_ & 1) == 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDisable(GL_CULL_FACE);  // thin parts (blueprints, planks) must still cast
+  // Back faces cast: the lit side never meets its own shadow, and half the triangles are skipped.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
   shadow_->Use();
   shadow_->Set("uViewProjection", lightViewProjection_);
   shadow_->Set("uLightViewProjection", lightViewProjection_);
@@ -301,7 +308,6 @@ void SceneRenderer::LitPass() {
   lit_->Set("uAmbient", ambient_);
   lit_->Set("uSkyColor", skyColor_);
   lit_->Set("uShadowsOn", shadowsOn_ ? 1.f : 0.f);
-  lit_->Set("uShadowTexel", 1.f / static_cast<float>(shadowSize_));
   lit_->Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -390,6 +396,7 @@ void SceneRenderer::Render() {
   AddScenery(list_);
   ComputeLight(list_);
   BuildBatches(list_);
+  crowded_ = list_.meshes.size() > 300;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

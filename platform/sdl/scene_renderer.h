@@ -76,7 +76,7 @@ class SceneRenderer : public AppService {
   DrawList list_;
 
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
-  int shadowSize_ = 2048;
+  int shadowSize_ = 1024;
   unsigned lineVao_ = 0, lineBuffer_ = 0;
 
   glm::mat4 viewProjection_{1.f};
@@ -88,6 +88,8 @@ class SceneRenderer : public AppService {
   glm::vec4 clearColor_{0.35f, 0.55f, 0.75f, 1.f};
   float pixelWorldSize_ = 0.02f;  // world units per pixel, for outline width
   bool shadowsOn_ = true;
+  bool crowded_ = false;
+  unsigned shadowFrame_ = 0;
   RenderStats stats_;
 };
 

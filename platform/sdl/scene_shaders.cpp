@@ -75,22 +75,15 @@ uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;      // colour times intensity
 uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
-uniform sampler2D uShadowMap;
-uniform float uShadowTexel;
+uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowsOn;
 
 float Lit() {
   if (uShadowsOn < 0.5) return 1.0;
   vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float bias = 0.0025;
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) {
-      float depth = texture(uShadowMap, p.xy + vec2(float(x), float(y)) * uShadowTexel).r;
-      lit += (p.z - bias <= depth) ? 1.0 : 0.0;
-    }
-  return lit / 9.0;
+  // Linear filtering on a comparison sampler softens the edge with a single lookup.
+  return texture(uShadowMap, vec3(p.xy, p.z - 0.003));
 }
 
 void main() {

@@ -131,6 +131,11 @@ void SdlAudioBackend::Update() {
     if (voices_[i].voice != 0 && !Mix_Playing(static_cast<int>(i))) voices_[i].voice = 0;
 }
 
+float SdlAudioBackend::VoiceVolume(VoiceId voice) const {
+  int channel = ChannelOf(voice);
+  return channel < 0 ? -1.f : static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+}
+
 int SdlAudioBackend::playingVoices() const {
   int n = 0;
   for (const Channel& c : voices_) n += c.voice != 0 ? 1 : 0;

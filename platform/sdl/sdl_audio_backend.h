@@ -28,6 +28,8 @@ class SdlAudioBackend : public AudioBackend {
 
   const std::string& driver() const { return driver_; }
   int playingVoices() const;
+  // The mixer channel's volume for a live voice (0..1), -1 for a voice that is not playing.
+  float VoiceVolume(VoiceId voice) const;
 
  private:
   struct Converted {
