@@ -127,7 +127,8 @@ void Inspector::Draw(App& app) {
     if (ImGui::BeginTabItem("Scene")) {
       for (Scene* scene : {&app.ActiveScene(), &app.KeptScene()}) {
         ImGui::SetNextItemOpen(true, ImGuiCond_FirstUseEver);
-        std::string label = (scene == &app.KeptScene() ? std::string("Kept across scenes") : scene->name()) + "###" +
+        std::string name = scene->name().empty() ? std::string("(no scene loaded)") : scene->name();
+        std::string label = (scene == &app.KeptScene() ? std::string("Kept across scenes") : name) + "###" +
                             (scene == &app.KeptScene() ? "kept" : "loaded");
         if (ImGui::CollapsingHeader(label.c_str()))
           for (GameObject* root : scene->Roots()) DrawTree(*root);
