@@ -56,6 +56,26 @@ struct Frame {
   bool worldSpace = false;
 };
 
+// The speed button's faces: pause bars while stopped, one arrow at normal speed, two when fast.
+void PaintSpeedIcon(const Frame& f, const std::string& sprite, ImVec2 a, float w, float h, float alpha) {
+  ImU32 ink = ToImColor({0.22f, 0.15f, 0.08f, alpha});
+  float cx = a.x + w * 0.5f, cy = a.y + h * 0.5f, u = std::min(w, h) * 0.2f;
+  if (sprite == "speed_stopped") {
+    f.draw->AddRectFilled(ImVec2(cx - 1.3f * u, cy - 1.4f * u), ImVec2(cx - 0.4f * u, cy + 1.4f * u), ink, u * 0.2f);
+    f.draw->AddRectFilled(ImVec2(cx + 0.4f * u, cy - 1.4f * u), ImVec2(cx + 1.3f * u, cy + 1.4f * u), ink, u * 0.2f);
+    return;
+  }
+  auto arrow = [&](float left) {
+    f.draw->AddTriangleFilled(ImVec2(left, cy - 1.4f * u), ImVec2(left, cy + 1.4f * u), ImVec2(left + 2.f * u, cy), ink);
+  };
+  if (sprite == "speed_fast") {
+    arrow(cx - 2.f * u);
+    arrow(cx);
+  } else {
+    arrow(cx - u);
+  }
+}
+
 void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 color) {
   if (color.a <= 0.003f || r.width <= 0.f || r.height <= 0.f) return;
   float s = f.toImGui;
@@ -78,6 +98,7 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
   bool backdrop = r.width >= static_cast<float>(Screen::width) * 0.95f && r.height >= static_cast<float>(Screen::height) * 0.95f;
   float rounding = backdrop ? 0.f : std::min(std::min(w, h) * 0.35f, 10.f * f.pixelsPerUnit * s);
   f.draw->AddRectFilled(a, b, col, rounding);
+  if (image.sprite.rfind("speed_", 0) == 0) PaintSpeedIcon(f, image.sprite, a, w, h, color.a);
 }
 
 void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, glm::vec4 color) {
