@@ -20,7 +20,7 @@ AutomationSession::AutomationSession(const std::string& prefsPath) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<std::string> args{CB_CITYBUILDER_EXE, "--headless", "--automation", "--seed", "1", "--prefs", prefsPath};
+  std::vector<std::string> args{CB_CITYBUILDER_EXE, "--headless", "--automation", "--seed", "1", "--scene", "CityBuilder", "--prefs", prefsPath};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
