@@ -52,6 +52,10 @@ struct CityBuilderParts {
 // Subsystems add their own objects to the game scene through functions like these, each in its own
 // file under content/scenes/, called at the end of BuildCityBuilderScene.
 
+// The save manager, for every scene that may be the first of a run; see save_scene_part.cpp.
+GameObject* CreateSaveManager(Scene& scene, const ContentService* content);
+void AddSaveToCityBuilder(CityBuilderParts& parts);
+
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);
 CityBuilderInterface BuildCityBuilderInterface(Scene& scene);
