@@ -54,9 +54,12 @@ bool ReadQuaternion(const SaveJson& entry, const char* name, glm::quat& out) {
   if (!ReadFloat(*it, "x", q.x) || !ReadFloat(*it, "y", q.y) || !ReadFloat(*it, "z", q.z) ||
       !ReadFloat(*it, "w", q.w))
     return false;
-  // A hand-edited or damaged rotation must still be a rotation.
+  // A hand-edited or damaged rotation must still be a rotation; a saved one is kept bit for bit.
   const float length = glm::length(q);
-  out = length > 1e-6f && std::isfinite(length) ? q / length : glm::quat(1.f, 0.f, 0.f, 0.f);
+  if (!(length > 1e-6f) || !std::isfinite(length))
+    out = glm::quat(1.f, 0.f, 0.f, 0.f);
+  else
+    out = std::fabs(length - 1.f) > 1e-4f ? q / length : q;
   return true;
 }
 

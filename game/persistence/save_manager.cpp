@@ -98,7 +98,7 @@ void SaveManager::LoadGame() {
     return;
   }
   if (parsed.skippedEntries > 0)
-    Log::Warning("Skipped " + std::to_string(parsed.skippedEntries) + " malformed entries in save data.");
+    Log::Warning("Save data: skipped " + std::to_string(parsed.skippedEntries) + " malformed entries.");
 
   RestoreObjects(*parsed.data);
   RestoreBlueprints(*parsed.data);
