@@ -51,6 +51,7 @@ struct CityBuilderParts {
 
 // Subsystems add their own objects to the game scene through functions like these, each in its own
 // file under content/scenes/, called at the end of BuildCityBuilderScene.
+void AddGoalsToCityBuilder(CityBuilderParts& parts);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);
