@@ -86,8 +86,9 @@ void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
   ui->taskContent = content;
   ui->taskItemTemplate = TaskRowTemplate(kit, templates);
   ui->noTasksText = none;
-  ui->checkedSprite = "checkbox_checked";
-  ui->uncheckedSprite = "checkbox_unchecked";
+  ui->checkedSprite = "check_mark";
+  // The painter draws a tick for any sprite whose name holds "check".
+  ui->uncheckedSprite = "box_empty";
   ui->taskManager = manager;
   close->onClick.Add([self = Ref<TaskListUI>(ui)] {
     if (self && self->isExpanded) self->TogglePanel();
