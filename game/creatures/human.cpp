@@ -16,6 +16,11 @@ namespace cb {
 
 void Human::OnCreate() {
   count = count + 1;
+  // A clone's references still name the template's parts, so the bar is looked up on the clone.
+  if (!healthSlider) {
+    if (GameObject* bar = gameObject()->FindChild(kHealthBarName)) healthSlider = bar->GetComponentInChildren<Slider>(true);
+  }
+  if (!anim) anim = gameObject()->GetComponentInChildren<Animator>(true);
   GameObject* peopleText = FindObject("People Text");
   GameObject* manager = FindObject("Manager");
   // Both are scene content; without them the villager cannot report itself.
