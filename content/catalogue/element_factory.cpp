@@ -9,6 +9,7 @@
 #include "game/board/element.h"
 #include "game/creatures/animal.h"
 #include "game/creatures/human.h"
+#include "game/goals/blueprint.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -91,6 +92,21 @@ void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
   }
 }
 
+// The blueprint's own label, always shown: the products of the recipe it reveals.
+void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
+  auto* blueprint = element.AddComponent<Blueprint>();
+  GameObject* label = app.CreateTemplate("Blueprint Text Canvas", &element);
+  label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.5f, 0.f});
+  auto* canvas = label->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::WorldSpace;
+  canvas->sortingOrder = 5;
+  label->AddComponent<RectTransform>()->sizeDelta = {4.f, 0.6f};
+  GameObject* textObject = app.CreateTemplate("Blueprint Text", label);
+  textObject->AddComponent<RectTransform>()->Stretch();
+  textObject->AddComponent<Text>(definition.name)->fontSize = 0.4f;
+  blueprint->blueprintTextPath = "Blueprint Text Canvas/Blueprint Text";
+}
+
 }  // namespace
 
 float ElementHalfHeight(const ElementDefinition& definition) {
@@ -134,6 +150,7 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
   }
   if (definition.animal) AddAnimal(app, *object, definition);
   if (definition.hasNameLabel) AddNameLabel(app, *object, definition);
+  if (definition.HasBehaviour("Blueprint")) AddBlueprint(app, *object, definition);
   return object;
 }
 
@@ -143,6 +160,8 @@ SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   for (const ElementDefinition& definition : content.elements)
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
   LinkDeathSpawns(*book, content);
+  for (const Ref<GameObject>& tmpl : book->possibleElements)
+    if (auto* blueprint = tmpl ? tmpl->GetComponent<Blueprint>() : nullptr) blueprint->recipeBook = book;
   return book;
 }
 

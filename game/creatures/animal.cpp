@@ -28,12 +28,14 @@ constexpr float kTurnRate = 5.0f;
 void Animal::OnCreate() {
   health = maxHealth;
   draggable = gameObject()->GetComponent<DraggableObject>();
-  // A clone's references still name the template's parts, so the bar is looked up on the clone.
-  if (!healthSlider) {
+  // A clone's references still name its template's parts, so a clone takes its own bar and animator.
+  if (!healthSlider || healthSlider->gameObject()->scene() != gameObject()->scene()) {
     if (GameObject* bar = gameObject()->FindChild(kHealthBarName)) healthSlider = bar->GetComponentInChildren<Slider>(true);
   }
-  animator = gameObject()->GetComponent<Animator>();
-  if (!animator) animator = gameObject()->GetComponentInChildren<Animator>(true);
+  if (!animator || animator->gameObject()->scene() != gameObject()->scene()) {
+    animator = gameObject()->GetComponent<Animator>();
+    if (!animator) animator = gameObject()->GetComponentInChildren<Animator>(true);
+  }
   if (Collider* collider = gameObject()->GetComponent<Collider>()) collider->isTrigger = ignoreCollisions;
   if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) {
     body->SetUseGravity(!ignoreCollisions);

@@ -16,11 +16,12 @@ namespace cb {
 
 void Human::OnCreate() {
   count = count + 1;
-  // A clone's references still name the template's parts, so the bar is looked up on the clone.
-  if (!healthSlider) {
+  // A clone's references still name its template's parts, so a clone takes its own bar and animator.
+  if (!healthSlider || healthSlider->gameObject()->scene() != gameObject()->scene()) {
     if (GameObject* bar = gameObject()->FindChild(kHealthBarName)) healthSlider = bar->GetComponentInChildren<Slider>(true);
   }
-  if (!anim) anim = gameObject()->GetComponentInChildren<Animator>(true);
+  if (!anim || anim->gameObject()->scene() != gameObject()->scene())
+    anim = gameObject()->GetComponentInChildren<Animator>(true);
   GameObject* peopleText = FindObject("People Text");
   GameObject* manager = FindObject("Manager");
   // Both are scene content; without them the villager cannot report itself.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "creatures_fixture.h"
-#include "game/board/settlement_seam.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 
@@ -224,12 +223,12 @@ TEST_F(BattleProcessTest, AVillagerCombiningAndFightingWorksUntilBothEnd) {
   Human* v = SpawnVillager({0, 0, 0});
   SpawnAnimal({1, 0, 0});
   Frame();
-  SetVillagerInCombination(*v->gameObject(), true);
+  v->SetInCombination(true);
   battles->TryStartBattle({0, 0, 0}, 2.f);
   battles->CancelBattle(Battle());
   EXPECT_TRUE(v->isInCombination);
   EXPECT_TRUE(Working(v));
-  SetVillagerInCombination(*v->gameObject(), false);
+  v->SetInCombination(false);
   EXPECT_FALSE(Working(v));
 }
 
