@@ -24,9 +24,11 @@ void BuildAnimalFarm(Scene& scene) {
   area->isTrigger = true;
   area->size = {kFarmSize, 2.f, kFarmSize};
   area->center = {0.f, 1.f, 0.f};
-  Material wood(Material::kStandardShader, {0.55f, 0.4f, 0.25f, 1.f});
-  wood.SetColor("_AccentColor", {0.45f, 0.62f, 0.3f, 1.f});
-  farm->AddComponent<MeshRenderer>("farm", wood);
+  // A thin straw-coloured slab with an earthen rim marks the pen; the board's own slab mesh serves.
+  GameObject* ground = scene.Create("Farm Ground", farm);
+  ground->transform().SetLocalPosition({0.f, 0.03f, 0.f});
+  ground->transform().SetLocalScale({kFarmSize, 0.05f, kFarmSize});
+  ground->AddComponent<MeshRenderer>("floor", Material(Material::kStandardShader, {0.78f, 0.68f, 0.4f, 1.f}));
 }
 
 }  // namespace
