@@ -1,11 +1,17 @@
 #include "content/catalogue/element_factory.h"
 
+#include <string>
+
+#include "content/catalogue/health_bar.h"
+
 #include "game/board/board_layers.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
+#include "game/creatures/animal.h"
 #include "game/creatures/human.h"
 #include "game/goals/blueprint.h"
 #include "platform/core/app.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
@@ -45,6 +51,45 @@ void AddNameLabel(App& app, GameObject& element, const ElementDefinition& defini
   auto* text = textObject->AddComponent<Text>(definition.name);
   text->fontSize = 0.45f;
   label->SetActive(false);
+}
+
+// Local height of the bar: just above the collider, under the name label.
+float HealthBarHeight(const ElementDefinition& definition) {
+  return ElementHalfHeight(definition) / definition.look.scale + 0.35f;
+}
+
+// The death spawns name element kinds that may come later in the catalogue; BuildRecipeBook fills
+// them in once every template exists.
+void AddAnimal(App& app, GameObject& object, const ElementDefinition& definition) {
+  const AnimalSettings& settings = *definition.animal;
+  auto* animal = object.AddComponent<Animal>();
+  animal->maxHealth = settings.maxHealth;
+  animal->health = settings.maxHealth;
+  animal->deathSpawnAmount = settings.deathSpawnAmount;
+  animal->moveSpeed = settings.moveSpeed;
+  animal->directionChangeInterval = settings.directionChangeInterval;
+  animal->rotationOffset = settings.rotationOffset;
+  animal->ignoreCollisions = settings.ignoreCollisions;
+  // The models are centred on their colliders, so standing on the floor is half a height up.
+  animal->standHeight = ElementHalfHeight(definition);
+  AddHealthBar(app, object, HealthBarHeight(definition), settings.maxHealth);
+}
+
+void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
+  for (const ElementDefinition& definition : content.elements) {
+    if (!definition.animal) continue;
+    const GameObject* tmpl = book.Template(definition.elementIndex);
+    Animal* animal = tmpl ? tmpl->GetComponent<Animal>() : nullptr;
+    if (!animal) continue;
+    animal->deathSpawnObjects.clear();
+    for (int index : definition.animal->deathSpawnObjects) {
+      if (const GameObject* spawn = book.Template(index)) {
+        animal->deathSpawnObjects.emplace_back(spawn);
+      } else {
+        Log::Warning("Death spawn " + std::to_string(index) + " of " + definition.name + " is not in the catalogue.");
+      }
+    }
+  }
 }
 
 // The blueprint's own label, always shown: the products of the recipe it reveals.
@@ -99,7 +144,11 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
 
   if (definition.draggable) object->AddComponent<DraggableObject>()->floatHeight = definition.floatHeight;
   if (definition.human || definition.animal) object->AddComponent<Animator>();
-  if (definition.human) object->AddComponent<Human>()->health = definition.human->health;
+  if (definition.human) {
+    object->AddComponent<Human>()->health = definition.human->health;
+    AddHealthBar(app, *object, HealthBarHeight(definition), definition.human->health);
+  }
+  if (definition.animal) AddAnimal(app, *object, definition);
   if (definition.hasNameLabel) AddNameLabel(app, *object, definition);
   if (definition.HasBehaviour("Blueprint")) AddBlueprint(app, *object, definition);
   return object;
@@ -110,6 +159,7 @@ SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   book->recipes = content.recipes;
   for (const ElementDefinition& definition : content.elements)
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
+  LinkDeathSpawns(*book, content);
   for (const Ref<GameObject>& tmpl : book->possibleElements)
     if (auto* blueprint = tmpl ? tmpl->GetComponent<Blueprint>() : nullptr) blueprint->recipeBook = book;
   return book;

@@ -154,6 +154,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddMenusToCityBuilder(parts);
   AddSaveToCityBuilder(parts);
   AddGoalsToCityBuilder(parts);
+  AddCreaturesToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);
 }

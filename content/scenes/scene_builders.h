@@ -58,6 +58,8 @@ void AddMenusToCityBuilder(CityBuilderParts& parts);
 GameObject* CreateSaveManager(Scene& scene, const ContentService* content);
 void AddSaveToCityBuilder(CityBuilderParts& parts);
 
+void AddCreaturesToCityBuilder(CityBuilderParts& parts);
+
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);
 CityBuilderInterface BuildCityBuilderInterface(Scene& scene);

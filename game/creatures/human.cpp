@@ -16,7 +16,10 @@ namespace cb {
 
 void Human::OnCreate() {
   count = count + 1;
-  // A clone's references still name its template's parts, so a clone takes its own animator.
+  // A clone's references still name its template's parts, so a clone takes its own bar and animator.
+  if (!healthSlider || healthSlider->gameObject()->scene() != gameObject()->scene()) {
+    if (GameObject* bar = gameObject()->FindChild(kHealthBarName)) healthSlider = bar->GetComponentInChildren<Slider>(true);
+  }
   if (!anim || anim->gameObject()->scene() != gameObject()->scene())
     anim = gameObject()->GetComponentInChildren<Animator>(true);
   GameObject* peopleText = FindObject("People Text");

@@ -17,6 +17,7 @@ class Human : public Behaviour<Human> {
  public:
   // Villager objects in existence; lowered when a removal takes effect, never below 0.
   static inline ProcessWide<int> count{0};
+  static constexpr const char* kHealthBarName = "Health Bar";
 
   int health = 10;
   Ref<Slider> healthSlider;

@@ -1,0 +1,140 @@
+#include "game/creatures/animal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/board/draggable_object.h"
+#include "game/board/element.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/animator.h"
+#include "platform/ui/slider.h"
+
+namespace cb {
+namespace {
+
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr float kTurnRate = 5.0f;
+
+}  // namespace
+
+void Animal::OnCreate() {
+  health = maxHealth;
+  draggable = gameObject()->GetComponent<DraggableObject>();
+  // A clone's references still name its template's parts, so a clone takes its own bar and animator.
+  if (!healthSlider || healthSlider->gameObject()->scene() != gameObject()->scene()) {
+    if (GameObject* bar = gameObject()->FindChild(kHealthBarName)) healthSlider = bar->GetComponentInChildren<Slider>(true);
+  }
+  if (!animator || animator->gameObject()->scene() != gameObject()->scene()) {
+    animator = gameObject()->GetComponent<Animator>();
+    if (!animator) animator = gameObject()->GetComponentInChildren<Animator>(true);
+  }
+  if (Collider* collider = gameObject()->GetComponent<Collider>()) collider->isTrigger = ignoreCollisions;
+  if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) {
+    body->SetUseGravity(!ignoreCollisions);
+    body->SetKinematic(ignoreCollisions);
+  }
+}
+
+void Animal::OnStart() {
+  StandOnFloor();
+  if (Slider* bar = healthSlider.Get()) {
+    // The range first: a bar still at its authored range would clamp a larger health.
+    bar->SetMaxValue(static_cast<float>(maxHealth));
+    bar->SetValue(static_cast<float>(health));
+  }
+  animator = gameObject()->GetComponent<Animator>();
+  if (!animator) animator = gameObject()->GetComponentInChildren<Animator>(true);
+  ChooseNewDirection();
+}
+
+bool Animal::IsFree() const {
+  const DraggableObject* drag = draggable.Get();
+  return !(drag && drag->isDragging) && !isInFarm && !isFighting;
+}
+
+void Animal::OnUpdate() {
+  const float dt = Time::deltaTime;
+  const bool free = IsFree();
+  if (free) {
+    transform().Translate(glm::vec3(moveDirection.x, 0.0f, moveDirection.z) * moveSpeed * dt, Space::World);
+    if (glm::dot(moveDirection, moveDirection) >= 1e-10f) {
+      const glm::quat facing = glm::quatLookAtLH(moveDirection, kUp) *
+                               glm::angleAxis(glm::radians(rotationOffset), kUp);
+      transform().SetRotation(glm::slerp(transform().Rotation(), facing, std::clamp(dt * kTurnRate, 0.0f, 1.0f)));
+    }
+    directionChangeTimer += dt;
+    if (directionChangeTimer >= directionChangeInterval) {
+      directionChangeTimer = 0.0f;
+      ChooseNewDirection();
+    }
+  }
+  if (Animator* a = animator.Get()) a->SetBool(Animator::kWalk, free);
+}
+
+void Animal::ChooseNewDirection() {
+  const float angle = glm::radians(Random::Range(0.0f, 360.0f));
+  const glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
+  moveDirection = glm::length(direction) > 1e-5f ? glm::normalize(direction) : glm::vec3(0.0f);
+}
+
+void Animal::OnCollisionStay(const Collision& collision) {
+  if (const DraggableObject* drag = draggable.Get(); drag && drag->isDragging) return;
+  if (!collision.gameObject || !collision.gameObject->CompareTag(kFloorTag)) return;
+  StandOnFloor();
+  if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) body->SetVelocity(glm::vec3(0.0f));
+}
+
+void Animal::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject() || !other.gameObject()->CompareTag(kFarmTag)) return;
+  ++farmsInside_;
+  isInFarm = true;
+}
+
+void Animal::OnTriggerExit(Collider& other) {
+  if (!other.gameObject() || !other.gameObject()->CompareTag(kFarmTag)) return;
+  farmsInside_ = std::max(0, farmsInside_ - 1);
+  isInFarm = farmsInside_ > 0;
+}
+
+void Animal::StandOnFloor() {
+  const glm::vec3 p = transform().Position();
+  transform().SetPosition({p.x, standHeight, p.z});
+}
+
+void Animal::ChangeHealth(int amount) {
+  health += amount;
+  if (Slider* bar = healthSlider.Get()) bar->SetValue(static_cast<float>(health));
+  if (health <= 0) Die();
+}
+
+void Animal::SetIsWorking(bool isWorking) {
+  isFighting = isWorking;
+  if (Animator* a = animator.Get()) a->SetBool(Animator::kIsWorking, isWorking);
+}
+
+void Animal::Die() {
+  // One set of spawns per animal: further hits before the removal takes effect leave nothing more.
+  if (dead_) return;
+  dead_ = true;
+  if (!deathSpawnObjects.empty() && deathSpawnAmount >= 1) {
+    const glm::vec3 at = transform().Position();
+    const int pool = static_cast<int>(deathSpawnObjects.size());
+    for (int i = 0; i < deathSpawnAmount; ++i) {
+      const GameObject* tmpl = deathSpawnObjects[static_cast<size_t>(Random::Range(0, pool))].Get();
+      if (!tmpl) continue;
+      GameObject* spawn = Clone(*tmpl, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      if (Element* element = spawn->GetComponent<Element>()) element->Bounce();
+    }
+  }
+  Remove(gameObject());
+}
+
+}  // namespace cb

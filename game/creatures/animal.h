@@ -1,0 +1,68 @@
+#pragma once
+// A wandering board animal: walks in straight stretches, stands still while carried, farmed or
+// fighting, keeps to the floor, and leaves its death spawns behind when its health runs out.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace cb {
+
+class Animator;
+class DraggableObject;
+class GameObject;
+class Slider;
+
+class Animal : public Behaviour<Animal> {
+ public:
+  static constexpr const char* kFarmTag = "Animal Farm";
+  static constexpr const char* kFloorTag = "Floor";
+  static constexpr const char* kHealthBarName = "Health Bar";
+
+  Ref<Slider> healthSlider;
+  int maxHealth = 10;
+  int health = 10;
+  int deathSpawnAmount = 1;
+  std::vector<Ref<GameObject>> deathSpawnObjects;  // templates
+  float moveSpeed = 2.0f;
+  float directionChangeInterval = 3.0f;
+  float directionChangeTimer = 0.0f;
+  glm::vec3 moveDirection{0.0f};
+  float rotationOffset = 180.0f;  // degrees between the heading and the model's facing
+  bool ignoreCollisions = false;
+  bool isInFarm = false;
+  Ref<DraggableObject> draggable;
+  Ref<Animator> animator;
+  bool isFighting = false;
+  // Height of the object's origin when it stands on the floor: 0 for a model whose origin is at its
+  // feet, half its height for one centred on its collider.
+  float standHeight = 0.0f;
+
+  int GetHealth() const { return health; }
+  void ChangeHealth(int amount);
+  void SetIsWorking(bool isWorking);
+  void ChooseNewDirection();
+
+  // Not carried, not farmed, not fighting.
+  bool IsFree() const;
+  // Its death has run; the object goes at the end of the frame.
+  bool IsDead() const { return dead_; }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnCollisionStay(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  void Die();
+  void StandOnFloor();
+
+  bool dead_ = false;
+  int farmsInside_ = 0;  // overlapping farms: leaving one of two keeps the animal farmed
+};
+
+}  // namespace cb
