@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/automation_driver.h"
+#include "app/desktop_game.h"
 #include "content/game_setup.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -74,8 +75,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!cmd.headless) {
-    std::fprintf(stderr, "citybuilder: the desktop window is not available in this build; run with --headless\n");
-    return 2;
+    cb::DesktopArgs desktop;
+    desktop.prefs = cmd.prefs;
+    desktop.scene = cmd.scene;
+    desktop.seed = cmd.seed;
+    desktop.frames = cmd.frames;
+    desktop.screenshot = cmd.screenshot;
+    return cb::RunDesktop(desktop);
   }
   return RunHeadless(cmd);
 }

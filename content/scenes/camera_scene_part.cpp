@@ -47,10 +47,10 @@ CameraControl* AddCameraControl(UiKit& kit, CityBuilderParts& parts) {
   control->minY = -36.f;
   control->maxY = 10.f;
 
-  Slider* zoom = kit.MakeSlider(parts.canvas, "Zoom Slider", {anchor::Right, {-40, 60}, {44, 420}},
+  Slider* zoom = kit.MakeSlider(parts.canvas, "Zoom Slider", {anchor::Right, {-40, 80}, {44, 280}},
                                 {0.55f, 0.78f, 0.95f, 1.f}, true);
   zoom->direction = SliderDirection::BottomToTop;
-  kit.Label(parts.canvas, "Zoom Caption", "缩放", {anchor::Right, {-22, -180}, {80, 40}}, 28.f);
+  kit.Label(parts.canvas, "Zoom Caption", "缩放", {anchor::Right, {-22, -85}, {80, 40}}, 28.f);
   control->sizeSlider = zoom;
   return control;
 }

@@ -12,6 +12,7 @@
 #include "game/settlement/game_over_manager.h"
 #include "game/settlement/hunger_screen_manager.h"
 #include "game/settlement/light_manager.h"
+#include "game/settlement/reward_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/resources.h"
@@ -113,6 +114,8 @@ void BuildCityBuilderScene(Scene& scene) {
   manager->saleTutorial = ui.saleTutorial;
   manager->dragTutorial = ui.dragTutorial;
   manager->audioSource = sfx;
+  if (content) manager->recipeBook = content->recipeBook();
+  if (GameObject* coinsButton = App::Current().Find("AddCoinsBtn")) manager->addCoinsButton = coinsButton->GetComponent<Button>();
   manager->hoverSound = Resources::LoadAudioClip("Audio/hover");
   manager->clickSound = Resources::LoadAudioClip("Audio/click");
   if (AudioSystem* audio = AudioSystem::Current()) manager->audioMixer = audio->mixer();
@@ -144,9 +147,11 @@ void BuildCityBuilderScene(Scene& scene) {
   ui.gameOverMenuButton->onClick.Add([gameOver] { gameOver->OnReturnToMenuButton(); });
 
   scene.Create("Game Scene")->AddComponent<GameScene>();
+  scene.Create("Reward Manager")->AddComponent<RewardManager>();
 
   CityBuilderParts parts{scene, content, ui, manager, sfx, ui.canvas, ui.popups};
   // Each subsystem's part of the scene (see scene_builders.h).
+  AddMenusToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);

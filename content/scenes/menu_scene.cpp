@@ -1,22 +1,79 @@
-// The menu scene. Until the main menu exists it holds only a way back into the game.
+// The menu scene: the title, new game, load game, settings, quit, the store page and the
+// publisher's information buttons, the settings panel and the music.
+#include "content/scenes/hover_relay.h"
+#include "content/scenes/menu_parts.h"
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/store_page.h"
 #include "content/scenes/ui_kit.h"
-#include "platform/core/app.h"
-#include "platform/core/time.h"
+#include "game/menus/button3.h"
+#include "game/menus/menu_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/resources.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 
 namespace cb {
+namespace {
+
+Button* MenuButton(UiKit& kit, GameObject* parent, MenuManager* menu, const std::string& name,
+                   const std::string& caption, Placement at, void (MenuManager::*action)()) {
+  Button* button = kit.MakeButton(parent, name, caption, at);
+  button->onClick.Add([menu, action] { (menu->*action)(); });
+  button->gameObject()->AddComponent<HoverRelay>()->onEnter = [menu] { menu->OnHover(); };
+  return button;
+}
+
+}  // namespace
 
 void BuildMenuScene(Scene& scene) {
   UiKit kit(scene);
+  AddMusicManager(scene);
+
   GameObject* canvas = kit.ScreenCanvas("Menu Canvas", 0);
   kit.Overlay(canvas, "Menu Backdrop", {0.3f, 0.45f, 0.3f, 1.f}, true);
-  kit.Label(canvas, "Title Text", "村庄", {anchor::Center, {0, 200}, {900, 160}}, 120.f);
-  Button* play = kit.MakeButton(canvas, "Play Button", "开始", {anchor::Center, {0, -60}, {420, 120}});
-  play->onClick.Add([] {
-    Time::timeScale = 1.f;
-    App::Current().LoadScene("CityBuilder");
-  });
+  kit.Label(canvas, "Title Text", "村庄", {anchor::Center, {0, 330}, {900, 160}}, 120.f);
+
+  GameObject* popups = kit.ScreenCanvas("Menu Popup Canvas", 10);
+  SettingsPanelParts settings = BuildSettingsPanel(kit, popups, "Settings Panel", "Close Settings Button");
+
+  GameObject* managerObject = scene.Create("Menu Manager");
+  auto* sfx = managerObject->AddComponent<AudioSource>();
+  sfx->playOnAwake = false;
+  if (AudioSystem* audio = AudioSystem::Current()) sfx->outputAudioMixerGroup = audio->Group("SFX");
+  auto* menu = managerObject->AddComponent<MenuManager>();
+  menu->hoverSound = Resources::LoadAudioClip("Audio/hover");
+  menu->clickSound = Resources::LoadAudioClip("Audio/click");
+  menu->settingsPanel = settings.panel;
+  menu->storePageUrl = kStorePageUrl;
+
+  const glm::vec2 size{460, 110};
+  MenuButton(kit, canvas, menu, "New Game Button", "新游戏", {anchor::Center, {0, 150}, size}, &MenuManager::NewGame);
+  Button* load =
+      MenuButton(kit, canvas, menu, "Load Game Button", "继续游戏", {anchor::Center, {0, 20}, size}, &MenuManager::LoadGame);
+  menu->loadGameButton = load->gameObject();
+  MenuButton(kit, canvas, menu, "Settings Button", "设置", {anchor::Center, {0, -110}, size},
+             &MenuManager::OpenSettingsPanel);
+  MenuButton(kit, canvas, menu, "Quit Button", "退出", {anchor::Center, {0, -240}, size}, &MenuManager::QuitGame);
+  // The store page plays no click.
+  Button* store = kit.MakeButton(canvas, "Store Page Button", "加入愿望单", {anchor::BottomRight, {-40, 40}, {360, 100}},
+                                 palette::ButtonDark);
+  store->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
+  store->onClick.Add([menu] { menu->Wishlist(); });
+  store->gameObject()->AddComponent<HoverRelay>()->onEnter = [menu] { menu->OnHover(); };
+  settings.closeButton->onClick.Add([menu] { menu->CloseSettingsPanel(); });
+
+  auto* info = scene.Create("Publisher Buttons")->AddComponent<Button3>();
+  const glm::vec2 small{240, 80};
+  info->privacyButton =
+      kit.MakeButton(canvas, "Privacy Button", "隐私政策", {anchor::BottomLeft, {40, 40}, small}, palette::ButtonDark, 30.f);
+  info->contactButton =
+      kit.MakeButton(canvas, "Contact Button", "联系客服", {anchor::BottomLeft, {300, 40}, small}, palette::ButtonDark, 30.f);
+  info->wonderfulButton =
+      kit.MakeButton(canvas, "More Games Button", "更多游戏", {anchor::BottomLeft, {560, 40}, small}, palette::ButtonDark, 30.f);
+  for (Button* b : {info->privacyButton.Get(), info->contactButton.Get(), info->wonderfulButton.Get()})
+    b->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
 }
 
 }  // namespace cb

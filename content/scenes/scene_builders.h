@@ -52,6 +52,7 @@ struct CityBuilderParts {
 // Subsystems add their own objects to the game scene through functions like these, each in its own
 // file under content/scenes/, called at the end of BuildCityBuilderScene.
 
+void AddMenusToCityBuilder(CityBuilderParts& parts);
 // The camera's pan and zoom controls and the item shop.
 void AddCameraToCityBuilder(CityBuilderParts& parts);
 

@@ -3,8 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "game/board/save_hook.h"
-#include "game/board/settlement_seam.h"
+#include "game/settlement/game_manager.h"
 #include "platform/core/app.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigidbody.h"
@@ -27,10 +28,10 @@ void Element::OnCreate() {
 }
 
 void Element::OnStart() {
-  gameManager = FindObject("Manager");
+  if (GameObject* manager = FindObject("Manager")) gameManager = manager->GetComponent<GameManager>();
   usesLeft = maxUses;
   if (int power = FoodPower(elementIndex); power > 0 && gameManager) {
-    AddBerries(gameManager.Get(), power, gameObject());
+    gameManager->AddBerries(power, gameObject());
     registeredFood_ = power;
   }
   // A load recreates its elements and clears the flag before they start, so those save too.
@@ -39,7 +40,7 @@ void Element::OnStart() {
 
 void Element::OnRemove() {
   if (registeredFood_ > 0 && gameManager) {
-    AddBerries(gameManager.Get(), -registeredFood_, gameObject(), true);
+    gameManager->AddBerries(-registeredFood_, gameObject(), true);
   }
   registeredFood_ = 0;
 }

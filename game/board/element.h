@@ -8,6 +8,7 @@
 namespace cb {
 
 class GameObject;
+class GameManager;
 class Rigidbody;
 
 // Feed power of an element kind while it lies on the board; 0 for everything that is not food.
@@ -25,7 +26,7 @@ class Element : public Behaviour<Element> {
   float jumpForce = 5.0f;
   float horizontalRandomness = 1.0f;
   Ref<Rigidbody> rb;
-  Ref<GameObject> gameManager;     // the "Manager" object, whose GameManager keeps the food stock
+  Ref<GameManager> gameManager;  // on the "Manager" object; keeps the food stock
 
   int GetElementIndex() const { return elementIndex; }
   bool IsDestructable() const { return isDestructable; }

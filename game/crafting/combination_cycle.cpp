@@ -3,12 +3,14 @@
 
 #include "game/board/element.h"
 #include "game/board/save_hook.h"
-#include "game/board/settlement_seam.h"
 #include "game/board/weighted_result.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
 #include "game/crafting/produced_tasks.h"
+#include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
 #include "platform/core/app.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -30,7 +32,8 @@ bool AllIngredientsExist(const CombinationProcess& process) {
 
 void SetTaken(Element& element, bool taken) {
   element.isBeingCombined = taken;
-  if (element.elementIndex == kVillagerIndex) SetVillagerInCombination(*element.gameObject(), taken);
+  if (element.elementIndex != kVillagerIndex) return;
+  if (Human* villager = element.gameObject()->GetComponent<Human>()) villager->SetInCombination(taken);
 }
 
 void FreeIngredients(const CombinationProcess& process) {
@@ -96,7 +99,7 @@ Routine ElementCombiner::CombinationRoutine(CombinationProcess* process) {
       CancelCombination(*process, true);
       co_return;
     }
-    elapsed += Time::deltaTime * GameSpeed();
+    elapsed += Time::deltaTime * GameManager::gameSpeed;
     SetProgress(*process, process->timeToMake > 0.0f ? elapsed / process->timeToMake : 1.0f);
     co_await NextFrame();
   } while (elapsed < process->timeToMake);

@@ -16,6 +16,9 @@ namespace cb {
 
 void Human::OnCreate() {
   count = count + 1;
+  // A clone's references still name its template's parts, so a clone takes its own animator.
+  if (!anim || anim->gameObject()->scene() != gameObject()->scene())
+    anim = gameObject()->GetComponentInChildren<Animator>(true);
   GameObject* peopleText = FindObject("People Text");
   GameObject* manager = FindObject("Manager");
   // Both are scene content; without them the villager cannot report itself.

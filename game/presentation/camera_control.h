@@ -3,6 +3,7 @@
 // drag area's input, within the bounds; the zoom changes the main camera's orthographic size by the
 // mouse wheel, a two-finger pinch or the size slider. Both run on unscaled time, so they work while
 // the game is stopped; the pan holds still while a board element is being dragged.
+#include "game/presentation/camera_multipliers.h"
 #include "platform/core/component.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
@@ -24,9 +25,9 @@ class CameraControl : public Behaviour<CameraControl> {
   static constexpr float kPinchSmoothing = 15.f;  // per second
 
   // Written by the settings panel; they outlive the scene.
-  static inline ProcessWide<float> panDirMultiplier{1.f};    // 1 natural, -1 inverted
-  static inline ProcessWide<float> panSpeedMultiplier{1.f};  // scales the pan
-  static inline ProcessWide<float> zoomMultiplier{1.f};      // scales the wheel step only
+  static inline ProcessWide<float>& panDirMultiplier = CameraMultipliers::panDirMultiplier;      // 1 or -1
+  static inline ProcessWide<float>& panSpeedMultiplier = CameraMultipliers::panSpeedMultiplier;  // scales the pan
+  static inline ProcessWide<float>& zoomMultiplier = CameraMultipliers::zoomMultiplier;          // wheel step only
 
   float zoomSpeed = 10.f;
   float minZoom = 5.f;

@@ -12,12 +12,7 @@
 
 namespace cb {
 
-void GameManager::OnCreate() {
-  // The reward buttons are looked up by name; their wiring to the ad service comes with the rewards.
-  if (GameObject* o = FindObject("AddBerriesBtn")) addBerriesButton = o->GetComponent<Button>();
-  if (GameObject* o = FindObject("AddPeopleBtn")) addPeopleButton = o->GetComponent<Button>();
-  if (GameObject* o = FindObject("People Text")) peopleText = o->GetComponent<Text>();
-}
+void GameManager::OnCreate() { WireRewards(); }
 
 void GameManager::OnStart() {
   MuteSFXTemporarily();

@@ -1,12 +1,14 @@
 #pragma once
 // The settlement while the game scene runs: day, coins, the food ledger, the villagers to feed,
-// their labels, the speed control and the tutorials. Lives on the scene object named "Manager".
+// their labels, the speed control, the tutorials and the rewarded-video buttons. Lives on the scene
+// object named "Manager".
 #include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/board/recipe_book.h"
 #include "platform/core/component.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
@@ -57,6 +59,7 @@ class GameManager : public Behaviour<GameManager> {
   Ref<Button> addCoinsButton;
   Ref<GameObject> freezeOverlay, speedOverlay;
   Ref<Button> addBerriesButton, addPeopleButton;
+  SharedRecipeBook recipeBook;  // templates of the rewarded elements
   Ref<Text> peopleText;
 
   // Coins: every change is stored and flushed at once, so a crash loses none.
@@ -86,11 +89,24 @@ class GameManager : public Behaviour<GameManager> {
   // Back to the menu, keeping the stored run.
   void GameOverMM();
 
+  // Rewarded videos: a press asks for a video under the reward's key; the ad service calls the
+  // grant when the reward for that key has been earned.
+  void G_RewardAddBerries();
+  void G_RewardAddPeople();
+  void Reward_AddCoins();
+  // Berries for one day's meal of the villagers the people label shows.
+  void RewardAddBerries();
+  void RewardAddPeople();
+  // +5 coins on top of the stored count, flushed at once like every other coin change.
+  void RewardAddCoins();
+
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
 
  private:
+  void WireRewards();
+  void SpawnReward(int elementIndex);
   void ShowSpeedFace(int face);
   void RestoreTutorials();
   void ShowOrHideDragTutorial();

@@ -25,7 +25,7 @@ class LocalPublisher : public Publisher {
 
   // Runs the rewarded-video countdown on unscaled time, so it also runs while the game is paused.
   // The reward goes to the handler registered for the key when the countdown ends.
-  void Update(float unscaledDt);
+  void Update(float unscaledDt) override;
   // Closing the video early earns nothing.
   void CancelRewardedVideo();
 

@@ -22,6 +22,8 @@ class Publisher {
   virtual void ShowMoreGames() = 0;
   virtual void SetLoadingPanelVisible(bool visible) = 0;
   virtual void SetOnScreenLogEnabled(bool enabled) = 0;
+  // Called once a frame with unscaled time, for layers that run timers of their own.
+  virtual void Update(float /*unscaledDelta*/) {}
 };
 
 }  // namespace cb

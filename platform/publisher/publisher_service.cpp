@@ -1,6 +1,7 @@
 #include "platform/publisher/publisher_service.h"
 
 #include "platform/core/app.h"
+#include "platform/core/time.h"
 
 namespace cb {
 namespace {
@@ -17,6 +18,8 @@ class SilentPublisher : public Publisher {
   void SetOnScreenLogEnabled(bool) override {}
 };
 }  // namespace
+
+void PublisherService::ReadInput() { publisher_->Update(Time::unscaledDeltaTime); }
 
 Publisher& PublisherService::Layer() {
   if (App::HasCurrent())

@@ -12,6 +12,8 @@ class PublisherService : public AppService {
  public:
   explicit PublisherService(std::unique_ptr<Publisher> publisher) : publisher_(std::move(publisher)) {}
   Publisher& publisher() { return *publisher_; }
+  // The layer's own timers run on unscaled time, so a reward still arrives while the game is stopped.
+  void ReadInput() override;
 
   static Publisher& Layer();
 

@@ -168,6 +168,9 @@ class SettlementTest : public ::testing::Test {
   bool withPreset = true;
   bool withSun = true;
 
+  // More scene objects, made after the managers and before any creation step runs.
+  virtual void AddContent(Scene&) {}
+
  private:
   static Text* Label(Scene& s, const std::string& name, GameObject* parent = nullptr) {
     return s.Create(name, parent)->AddComponent<Text>();
@@ -241,6 +244,7 @@ class SettlementTest : public ::testing::Test {
       p.sun = s.Create("Sun")->AddComponent<Light>();
       p.light->directionalLight = p.sun;
     }
+    AddContent(s);
   }
 };
 

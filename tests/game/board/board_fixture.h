@@ -1,8 +1,8 @@
 #pragma once
 // A headless board: an app with physics (no gravity, so elements stay where they are put), one
 // template per element kind 0..25 (0 is a villager with an animator, 24 the blueprint), a shared
-// recipe book, the scene objects the board looks for, a combiner with a progress bar, and recorders
-// on the hooks into the settlement, the save manager and the goals.
+// recipe book, the scene objects the board looks for (a real GameManager on "Manager"), a combiner
+// with a progress bar, and recorders on the hooks into the save manager and the goals.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,14 +13,16 @@
 #include "game/board/element.h"
 #include "game/board/recipe_book.h"
 #include "game/board/save_hook.h"
-#include "game/board/settlement_seam.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
 #include "game/crafting/progress_bar_template.h"
+#include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
 #include "platform/core/app.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/animator.h"
+#include "platform/store/player_prefs.h"
 #include "platform/ui/slider.h"
 
 namespace cb {
@@ -30,14 +32,9 @@ class BoardFixture : public ::testing::Test {
   static constexpr int kKinds = 26;
   static constexpr float kDt = 0.125f;  // exact in binary, so cycle lengths count exactly
 
-  struct FoodCall {
-    int amount;
-    GameObject* berry;
-    bool isRemoval;
-  };
-
   BoardFixture() {
     app.AddService(std::make_unique<PhysicsWorld>());
+    app.AddService(std::make_unique<PreferenceService>(MakeMemoryPreferenceStore()));
     Physics::SetGravity({0, 0, 0});
     for (int i = 0; i < kKinds; ++i) {
       GameObject* t = app.CreateTemplate("kind " + std::to_string(i));
@@ -45,14 +42,14 @@ class BoardFixture : public ::testing::Test {
       e->elementIndex = i;
       t->AddComponent<Rigidbody>();
       t->AddComponent<SphereCollider>()->radius = 0.25f;
-      if (i == 0) t->AddComponent<Animator>();
+      if (i == 0) {
+        t->AddComponent<Animator>();
+        t->AddComponent<Human>();
+      }
       book->possibleElements.emplace_back(t);
       templates.push_back(t);
     }
     progressBar = CreateProgressBarTemplate(app);
-    SettlementSeam::addBerries = [this](int amount, GameObject* berry, bool isRemoval) {
-      foodCalls.push_back({amount, berry, isRemoval});
-    };
     CraftingHooks::updateTaskProgress = [this](const std::string& name, int amount) {
       tasks.emplace_back(name, amount);
     };
@@ -62,7 +59,7 @@ class BoardFixture : public ::testing::Test {
   // Builds the scene; recipes given before this are in the book when the combiner checks it.
   void LoadBoard() {
     app.RegisterScene("Board", [this](Scene& s) {
-      s.Create("Manager");
+      gameManager = s.Create("Manager")->AddComponent<GameManager>();
       GameObject* sliders = s.Create("Sliders");
       auto* c = s.Create("Combiner")->AddComponent<ElementCombiner>();
       c->recipeBook = book;
@@ -99,7 +96,7 @@ class BoardFixture : public ::testing::Test {
   std::vector<GameObject*> templates;
   GameObject* progressBar = nullptr;
   ElementCombiner* combiner = nullptr;
-  std::vector<FoodCall> foodCalls;
+  GameManager* gameManager = nullptr;
   std::vector<std::pair<std::string, int>> tasks;
   int saves = 0;
 };

@@ -21,25 +21,28 @@ class ElementTest : public BoardFixture {
 TEST_F(ElementTest, FoodIsAddedOnStartAndWithdrawnOnRemoval) {
   Element* bread = Spawn(17);
   Spawn(5);
-  EXPECT_TRUE(foodCalls.empty()) << "nothing before the first frame";
+  EXPECT_TRUE(gameManager->berryList.empty()) << "nothing before the first frame";
   Frame();
-  ASSERT_EQ(foodCalls.size(), 1u) << "kind 5 is not food";
-  EXPECT_EQ(foodCalls[0].amount, 3);
-  EXPECT_EQ(foodCalls[0].berry, bread->gameObject());
-  EXPECT_FALSE(foodCalls[0].isRemoval);
+  ASSERT_EQ(gameManager->berryList.size(), 1u) << "kind 5 is not food";
+  EXPECT_EQ(gameManager->berryList[0].feedPower, 3);
+  EXPECT_EQ(gameManager->berryList[0].berryGO.Get(), bread->gameObject());
+  EXPECT_EQ(gameManager->totalBerryFeedPower, 3);
 
   Remove(bread->gameObject());
   Frame();
-  ASSERT_EQ(foodCalls.size(), 2u);
-  EXPECT_EQ(foodCalls[1].amount, -3);
-  EXPECT_TRUE(foodCalls[1].isRemoval);
+  EXPECT_TRUE(gameManager->berryList.empty());
+  EXPECT_EQ(gameManager->totalBerryFeedPower, 0);
 }
 
 TEST_F(ElementTest, AnElementRemovedBeforeItStartedWithdrawsNothing) {
   Element* berry = Spawn(6);
+  // Food held for the same object by someone else: a withdrawal would take it.
+  gameManager->AddBerries(1, berry->gameObject());
   app.RemoveNow(berry->gameObject());
   Frame();
-  EXPECT_TRUE(foodCalls.empty());
+  ASSERT_EQ(gameManager->berryList.size(), 1u);
+  EXPECT_EQ(gameManager->berryList[0].feedPower, 1);
+  EXPECT_EQ(gameManager->totalBerryFeedPower, 1);
 }
 
 TEST_F(ElementTest, UsesStartAtMaxUsesAndTheThirdCompletionOfThreeRemovesIt) {

@@ -88,7 +88,7 @@ TEST_F(CombinationTest, GameSpeedScalesTheCycle) {
   Drop();
   const int normal = FramesUntilResult(5);
   OnElementPickedUp.Raise(node);
-  SettlementSeam::gameSpeed = 5.0f;
+  GameManager::gameSpeed = 5.0f;
   Drop();
   const int fast = FramesUntilResult(5);
   EXPECT_EQ(normal, 40);
@@ -101,11 +101,11 @@ TEST_F(CombinationTest, SpeedZeroHoldsTheSlider) {
   Frames(3);
   const float held = ProgressSlider()->value();
   EXPECT_GT(held, 0.0f);
-  SettlementSeam::gameSpeed = 0.0f;
+  GameManager::gameSpeed = 0.0f;
   Frames(50);
   EXPECT_FLOAT_EQ(ProgressSlider()->value(), held);
   EXPECT_TRUE(OnBoard(5).empty());
-  SettlementSeam::gameSpeed = 1.0f;
+  GameManager::gameSpeed = 1.0f;
   EXPECT_GT(FramesUntilResult(5), 0);
 }
 

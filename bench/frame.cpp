@@ -1,0 +1,67 @@
+// One desktop frame (the game's step plus drawing the board and its interface) with 1,000
+// elements on the board, at 1280x720 on SDL's off-screen driver (llvmpipe: software rendering).
+// The goal is 60 frames per second; "fps" is the measured rate.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_setup.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/sdl/desktop_runtime.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/store/preference_store.h"
+
+namespace {
+
+struct Desktop {
+  cb::App app;
+  std::unique_ptr<cb::DesktopRuntime> runtime;
+  std::string error;
+
+  explicit Desktop(int elements) {
+    if (!cb::HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    cb::GameOptions options;
+    options.prefsStore = cb::MakeMemoryPreferenceStore();
+    options.seed = 1;
+    cb::InstallGame(app, std::move(options));
+    cb::DesktopOptions desktop;
+    desktop.window.hidden = true;
+    desktop.window.vsync = false;
+    desktop.audio = false;
+    runtime = cb::DesktopRuntime::Open(app, desktop, &error);
+    if (!runtime) return;
+    app.LoadSceneNow("CityBuilder");
+    // Every kind of the catalogue in turn, spread over the board in a grid.
+    std::vector<const cb::GameObject*> kinds;
+    for (const auto& o : app.TemplateScene().Objects())
+      if (!o->Parent() && o->GetComponent<cb::MeshRenderer>()) kinds.push_back(o.get());
+    for (int i = 0; i < elements && !kinds.empty(); ++i) {
+      float x = -12.f + 0.8f * static_cast<float>(i % 32), z = -12.f + 0.8f * static_cast<float>(i / 32);
+      app.Clone(*kinds[static_cast<size_t>(i) % kinds.size()], {x, 0.6f, z}, glm::quat(1, 0, 0, 0));
+    }
+    for (int i = 0; i < 30; ++i) runtime->Frame(1.f / 60.f);  // settle bodies, build the font atlas
+  }
+};
+
+void BM_DesktopFrame(benchmark::State& state) {
+  Desktop desktop(static_cast<int>(state.range(0)));
+  if (!desktop.runtime) {
+    state.SkipWithError(("no OpenGL context: " + desktop.error).c_str());
+    return;
+  }
+  for (auto _ : state) desktop.runtime->Frame(1.f / 60.f);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draw_calls"] = desktop.runtime->renderer().stats().meshDrawCalls;
+  state.counters["instances"] = desktop.runtime->renderer().stats().instances;
+}
+BENCHMARK(BM_DesktopFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "game/menus/menu_manager.h"
+
+#include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
+#include "game/settlement/run_reset_hooks.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/system_browser.h"
+#include "platform/core/time.h"
+#include "platform/publisher/publisher_service.h"
+#include "platform/store/player_prefs.h"
+
+namespace cb {
+
+void MenuManager::OnStart() {
+  // A lost game can come back here through the plain menu button with time still stopped; the
+  // menu itself never pauses, and the game it starts must run.
+  Time::timeScale = 1.f;
+  audioSource = gameObject()->GetComponent<AudioSource>();
+  if (loadGameButton) loadGameButton->SetActive(PlayerPrefs::HasKey("SaveGameData"));
+  if (settingsPanel) settingsPanel->SetActive(false);
+}
+
+void MenuManager::PlayClickSound() {
+  if (audioSource && clickSound) audioSource->PlayOneShot(clickSound);
+}
+
+void MenuManager::OnHover() {
+  if (audioSource && hoverSound) audioSource->PlayOneShot(hoverSound);
+}
+
+void MenuManager::NewGame() {
+  PlayClickSound();
+  Human::count = 0;
+  PlayerPrefs::DeleteAll();
+  const auto& resetTasks = RunResetHooks::resetTasks.Get();
+  if (!resetTasks || !resetTasks()) Log::Warning("TaskManager instance not found! Cannot reset tasks.");
+  if (const auto& resetIndex = RunResetHooks::resetBlueprintIndex.Get()) resetIndex();
+  PlayerPrefs::SetInt("BlueprintNextIndex", 0);
+  PlayerPrefs::SetInt("LoadGame", 0);
+  PlayerPrefs::SetInt("Coins", 0);
+  GameManager::day = 1;
+  PlayerPrefs::SetInt("Day", 1);
+  PlayerPrefs::SetInt("FinishedEatTutorial", 0);
+  PlayerPrefs::SetInt("FinishedSpeedTutorial", 0);
+  PlayerPrefs::SetInt("FinishedBlueprintTutorial", 0);
+  PlayerPrefs::Save();
+  Log::Info("Loading scene: " + startingSceneName);
+  App::Current().LoadScene(startingSceneName);
+  PublisherService::Layer().ShowInterstitial();
+}
+
+void MenuManager::LoadGame() {
+  PlayClickSound();
+  Human::count = 0;
+  if (PlayerPrefs::HasKey("SaveGameData")) {
+    PlayerPrefs::SetInt("LoadGame", 1);
+    PlayerPrefs::Save();
+    Log::Info("LoadGame flag set. Loading scene: " + loadGameSceneName);
+    App::Current().LoadScene(loadGameSceneName);
+  }
+  PublisherService::Layer().ShowInterstitial();
+}
+
+void MenuManager::OpenSettingsPanel() {
+  PlayClickSound();
+  if (settingsPanel) settingsPanel->SetActive(true);
+}
+
+void MenuManager::CloseSettingsPanel() {
+  PlayClickSound();
+  if (settingsPanel) settingsPanel->SetActive(false);
+}
+
+void MenuManager::QuitGame() {
+  PlayClickSound();
+  Log::Info("Quitting game.");
+  App::Current().Quit();
+}
+
+void MenuManager::Wishlist() { OpenInSystemBrowser(storePageUrl); }
+
+}  // namespace cb

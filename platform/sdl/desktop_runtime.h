@@ -1,0 +1,71 @@
+#pragma once
+// The desktop game around an App: the window, SDL input, the board renderer (an AppService), the
+// interface painter, the publisher's overlay, the F1 inspector, F11 fullscreen and SDL2_mixer
+// audio. Frame() is one whole frame: events, the game's frame (which renders the board), the
+// interface, then the swap.
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_window.h"
+
+namespace cb {
+
+class App;
+class Inspector;
+class LocalPublisher;
+class PublisherOverlay;
+class SceneRenderer;
+class SdlInputTranslator;
+class UiFonts;
+class UiPainter;
+
+struct DesktopOptions {
+  WindowOptions window;
+  bool audio = true;
+};
+
+class DesktopRuntime {
+ public:
+  // Adds the renderer (and an audio system when the app has none) to the app. Nullptr and a
+  // reason when the window or its context cannot be made.
+  static std::unique_ptr<DesktopRuntime> Open(App& app, const DesktopOptions& options, std::string* error);
+  ~DesktopRuntime();
+
+  // One frame of `delta` seconds (the caller measures and clamps it). False once the player closed
+  // the window or the game asked to quit.
+  bool Frame(float delta);
+  // Writes the frame just drawn; call between Frame's drawing and the next Frame (see Run).
+  bool Screenshot(const std::string& path);
+
+  // The play loop: real frame times, clamped so a stall does not leap the game ahead.
+  int Run();
+  // Renders `frames` frames on a fixed 1/60 s step and writes the last one as a PNG.
+  int RunForScreenshot(long long frames, const std::string& path);
+
+  SdlWindow& window() { return *window_; }
+  SceneRenderer& renderer() { return *renderer_; }
+  UiFonts& fonts() { return *fonts_; }
+  Inspector& inspector() { return *inspector_; }
+
+ private:
+  explicit DesktopRuntime(App& app);
+  void PumpEvents();
+  void DrawInterface();
+
+  App& app_;
+  std::unique_ptr<SdlWindow> window_;
+  SceneRenderer* renderer_ = nullptr;  // owned by the app
+  std::unique_ptr<SdlInputTranslator> input_;
+  std::unique_ptr<UiFonts> fonts_;
+  std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<Inspector> inspector_;
+  std::unique_ptr<PublisherOverlay> overlay_;
+  LocalPublisher* publisher_ = nullptr;
+  bool imgui_ = false;
+  bool quit_ = false;
+  bool overlayCovering_ = false;
+  std::string pendingScreenshot_;
+  bool screenshotOk_ = false;
+};
+
+}  // namespace cb

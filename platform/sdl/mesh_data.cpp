@@ -1,0 +1,155 @@
+#include "platform/sdl/mesh_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace cb {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+glm::mat3 NormalMatrix(const glm::mat4& m) { return glm::inverseTranspose(glm::mat3(m)); }
+
+// A small integer hash: rocks stay the same shape every run.
+float Noise(uint32_t seed, int a, int b) {
+  uint32_t h = seed * 374761393u + static_cast<uint32_t>(a) * 668265263u + static_cast<uint32_t>(b) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xffff) / 65535.f * 2.f - 1.f;
+}
+
+}  // namespace
+
+uint32_t MeshData::Push(const glm::mat4& place, const glm::mat3& normalMatrix, glm::vec3 p, glm::vec3 n,
+                        PartStyle style) {
+  MeshVertex v;
+  v.position = glm::vec3(place * glm::vec4(p, 1.f));
+  v.normal = glm::normalize(normalMatrix * n);
+  v.accent = style.accent;
+  v.shade = style.shade;
+  vertices.push_back(v);
+  return static_cast<uint32_t>(vertices.size() - 1);
+}
+
+void MeshData::AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm::vec3 c, PartStyle style) {
+  glm::vec3 wa(place * glm::vec4(a, 1.f)), wb(place * glm::vec4(b, 1.f)), wc(place * glm::vec4(c, 1.f));
+  glm::vec3 n = glm::cross(wb - wa, wc - wa);
+  if (glm::dot(n, n) < 1e-12f) return;
+  n = glm::normalize(n);
+  for (glm::vec3 p : {wa, wb, wc}) {
+    MeshVertex v;
+    v.position = p;
+    v.normal = n;
+    v.accent = style.accent;
+    v.shade = style.shade;
+    indices.push_back(static_cast<uint32_t>(vertices.size()));
+    vertices.push_back(v);
+  }
+}
+
+void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
+  glm::mat3 nm = NormalMatrix(place);
+  const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (glm::vec3 n : normals) {
+    glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    glm::vec3 v = glm::cross(n, u);
+    uint32_t base = static_cast<uint32_t>(vertices.size());
+    for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+      Push(place, nm, 0.5f * (n + u * c.x + v * c.y), n, style);
+    // Wind counter-clockwise seen from outside.
+    bool flip = glm::dot(glm::cross(u, v), n) < 0.f;
+    uint32_t q[6] = {0, 1, 2, 0, 2, 3};
+    if (flip) std::swap(q[1], q[2]), std::swap(q[4], q[5]);
+    for (uint32_t i : q) indices.push_back(base + i);
+  }
+}
+
+void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float topRadius, int sides, PartStyle style) {
+  sides = std::max(3, std::min(sides, 10));
+  glm::mat3 nm = NormalMatrix(place);
+  float slope = bottomRadius - topRadius;  // over a height of 1
+  for (int i = 0; i < sides; ++i) {
+    float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    float a1 = 2.f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
+    float am = 0.5f * (a0 + a1);
+    glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+    glm::vec3 n = glm::normalize(glm::vec3(std::cos(am), slope, std::sin(am)));
+    uint32_t b = static_cast<uint32_t>(vertices.size());
+    Push(place, nm, d0 * bottomRadius, n, style);
+    Push(place, nm, d1 * bottomRadius, n, style);
+    Push(place, nm, d1 * topRadius + glm::vec3(0, 1, 0), n, style);
+    Push(place, nm, d0 * topRadius + glm::vec3(0, 1, 0), n, style);
+    for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(b + k);
+    // Caps.
+    if (topRadius > 0.f) AddTriangle(place, {0, 1, 0}, d1 * topRadius + glm::vec3(0, 1, 0), d0 * topRadius + glm::vec3(0, 1, 0), style);
+    if (bottomRadius > 0.f) AddTriangle(place, {0, 0, 0}, d0 * bottomRadius, d1 * bottomRadius, style);
+  }
+}
+
+void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style, float lumpiness,
+                         uint32_t seed) {
+  // A thousand elements are drawn on software renderers too: low-poly is the look and the budget.
+  rings = std::max(3, std::min(rings, 6));
+  segments = std::max(4, std::min(segments, 9));
+  auto point = [&](int r, int s) {
+    float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
+    float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
+    glm::vec3 d(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+    float k = 1.f;
+    if (lumpiness > 0.f) {
+      int key = (r == 0 || r == rings) ? 0 : s % segments;  // the poles are one point
+      k += lumpiness * Noise(seed, r, key);
+    }
+    return d * k;
+  };
+  if (lumpiness > 0.f) {
+    // Facets: a flat normal per triangle reads as chiselled stone.
+    for (int r = 0; r < rings; ++r)
+      for (int s = 0; s < segments; ++s) {
+        glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+        if (r != 0) AddTriangle(place, a, d, c, style);
+        if (r != rings - 1) AddTriangle(place, a, c, b, style);
+      }
+    return;
+  }
+  glm::mat3 nm = NormalMatrix(place);
+  uint32_t base = static_cast<uint32_t>(vertices.size());
+  for (int r = 0; r <= rings; ++r)
+    for (int s = 0; s <= segments; ++s) {
+      glm::vec3 p = point(r, s);
+      Push(place, nm, p, p, style);
+    }
+  auto at = [&](int r, int s) { return base + static_cast<uint32_t>(r * (segments + 1) + s); };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      uint32_t a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
+      for (uint32_t i : {a, d, c, a, c, b}) indices.push_back(i);
+    }
+}
+
+void MeshData::AddRing(const glm::mat4& place, float innerRadius, float outerRadius, int segments, PartStyle style) {
+  for (int i = 0; i < segments; ++i) {
+    float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    float a1 = 2.f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+    glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+    AddTriangle(place, d0 * innerRadius, d1 * innerRadius, d1 * outerRadius, style);
+    AddTriangle(place, d0 * innerRadius, d1 * outerRadius, d0 * outerRadius, style);
+  }
+}
+
+glm::vec3 MeshData::BoundsMin() const {
+  glm::vec3 m(std::numeric_limits<float>::max());
+  for (const MeshVertex& v : vertices) m = glm::min(m, v.position);
+  return vertices.empty() ? glm::vec3(0.f) : m;
+}
+
+glm::vec3 MeshData::BoundsMax() const {
+  glm::vec3 m(std::numeric_limits<float>::lowest());
+  for (const MeshVertex& v : vertices) m = glm::max(m, v.position);
+  return vertices.empty() ? glm::vec3(0.f) : m;
+}
+
+}  // namespace cb

@@ -1,0 +1,47 @@
+#pragma once
+// A triangle mesh on the CPU, built from a few primitives. Every vertex carries how much of the
+// accent colour it takes (0 base colour, 1 accent) and a tint that shades parts of one mesh apart
+// (a darker trunk, a lighter roof edge) without extra materials.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace cb {
+
+struct MeshVertex {
+  glm::vec3 position{0.f};
+  glm::vec3 normal{0.f, 1.f, 0.f};
+  float accent = 0.f;
+  float shade = 1.f;
+};
+
+struct PartStyle {
+  float accent = 0.f;
+  float shade = 1.f;
+};
+
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+
+  // Each primitive is placed by a transform applied to the unit shape.
+  void AddBox(const glm::mat4& place, PartStyle style = {});
+  // Axis y, radii at the bottom and top (a top radius of 0 is a cone), from y=0 to y=1.
+  void AddCylinder(const glm::mat4& place, float bottomRadius, float topRadius, int sides, PartStyle style = {});
+  // Radius 1 around the origin. Flat-shaded facets with `lumpiness` radial noise (rocks) when above 0.
+  void AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style = {}, float lumpiness = 0.f,
+                 uint32_t seed = 1);
+  // A flat ring in the xz plane between two radii, facing up.
+  void AddRing(const glm::mat4& place, float innerRadius, float outerRadius, int segments, PartStyle style = {});
+
+  // Lowest and highest point, for shadows and tests.
+  glm::vec3 BoundsMin() const;
+  glm::vec3 BoundsMax() const;
+
+ private:
+  void AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm::vec3 c, PartStyle style);
+  uint32_t Push(const glm::mat4& place, const glm::mat3& normalMatrix, glm::vec3 p, glm::vec3 n, PartStyle style);
+};
+
+}  // namespace cb

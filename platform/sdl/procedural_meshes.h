@@ -1,0 +1,20 @@
+#pragma once
+// The board's meshes, made in code from a mesh key ("villager", "tree", ...). Element meshes are
+// centred on their object's origin and sized like the element's collider, so a resting element
+// touches the ground; "floor" (a unit board, top face at y=0) and "volcano" (base at y=0) are
+// scenery. An unknown key gets a unit box.
+#include <string>
+#include <vector>
+
+#include "platform/sdl/mesh_data.h"
+
+namespace cb {
+
+MeshData BuildMesh(const std::string& key);
+bool IsKnownMeshKey(const std::string& key);
+// How far below its origin an element's mesh reaches: half its collider's height (0 for scenery).
+float MeshRestDepth(const std::string& key);
+// Every key BuildMesh knows, scenery included.
+const std::vector<std::string>& KnownMeshKeys();
+
+}  // namespace cb

@@ -1,0 +1,417 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/procedural_meshes.h"
+#include "platform/sdl/scene_shaders.h"
+
+namespace cb {
+namespace {
+
+constexpr const char* kAccentColor = "_AccentColor";
+
+float PhaseOf(const void* p) {
+  size_t h = std::hash<const void*>()(p);
+  return static_cast<float>(h % 6283) / 1000.f;
+}
+
+bool Visible(glm::vec4 outline) { return std::max({outline.r, outline.g, outline.b}) > 0.02f && outline.a > 0.01f; }
+
+// The collider's extent (x, y, z) and centre, in the object's local units.
+bool ColliderBox(const GameObject& object, glm::vec3& size, glm::vec3& centre) {
+  const Collider* c = object.GetComponent<Collider>();
+  if (!c) return false;
+  ShapeDesc shape = c->Shape();
+  centre = c->center;
+  switch (shape.kind) {
+    case ShapeKind::Box: size = shape.size; break;
+    case ShapeKind::Sphere: size = glm::vec3(2.f * shape.radius); break;
+    case ShapeKind::Capsule: {
+      size = glm::vec3(2.f * shape.radius);
+      size[std::clamp(shape.direction, 0, 2)] = shape.height;
+      break;
+    }
+  }
+  return true;
+}
+
+// Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
+// a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
+// a key without a mesh becomes a box of the collider's size.
+glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
+  glm::vec3 size, centre;
+  if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
+  if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
+  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
+  float nominal = 2.f * MeshRestDepth(key);
+  if (nominal <= 0.f) return glm::mat4(1.f);
+  float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
+  if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
+  return glm::scale(glm::mat4(1.f), glm::vec3(k));
+}
+
+bool HasOwnRenderer(const GameObject& object) { return object.GetComponentInChildren<MeshRenderer>() != nullptr; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(App& app) : app_(app) {}
+
+SceneRenderer::~SceneRenderer() { ReleaseGpuResources(); }
+
+void SceneRenderer::ReleaseGpuResources() {
+  if (!ready_ && !lit_) return;
+  ready_ = false;
+  failed_ = true;
+  meshes_.clear();
+  lit_.reset();
+  shadow_.reset();
+  outline_.reset();
+  line_.reset();
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  if (lineBuffer_) glDeleteBuffers(1, &lineBuffer_);
+  if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
+  shadowFbo_ = shadowTexture_ = lineBuffer_ = lineVao_ = 0;
+}
+
+void SceneRenderer::SetLooks(std::map<std::string, MeshLook> byName, std::map<std::string, MeshLook> byMesh) {
+  looksByName_ = std::move(byName);
+  looksByMesh_ = std::move(byMesh);
+}
+
+void SceneRenderer::EnsureReady() {
+  if (ready_ || failed_) return;
+  lit_ = std::make_unique<GlProgram>();
+  shadow_ = std::make_unique<GlProgram>();
+  outline_ = std::make_unique<GlProgram>();
+  line_ = std::make_unique<GlProgram>();
+  bool ok = lit_->Build(shaders::kMeshVertex, shaders::kLitFragment) &&
+            shadow_->Build(shaders::kMeshVertex, shaders::kShadowFragment) &&
+            outline_->Build(shaders::kMeshVertex, shaders::kOutlineFragment, "#define OUTLINE_PASS\n") &&
+            line_->Build(shaders::kLineVertex, shaders::kLineFragment);
+  if (!ok) {
+    Log::Error("renderer: shaders failed to build; the board is not drawn");
+    failed_ = true;
+    return;
+  }
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Warning("renderer: no shadow map on this GPU");
+    shadowsOn_ = false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  glGenVertexArrays(1, &lineVao_);
+  glGenBuffers(1, &lineBuffer_);
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glBindVertexArray(0);
+  ready_ = true;
+}
+
+GpuMesh& SceneRenderer::MeshFor(const std::string& key) {
+  auto it = meshes_.find(key);
+  if (it != meshes_.end()) return *it->second;
+  if (!IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
+  return *meshes_.emplace(key, std::make_unique<GpuMesh>(BuildMesh(key))).first->second;
+}
+
+void SceneRenderer::ComputeView() {
+  Camera* camera = Camera::main();
+  if (camera) {
+    viewProjection_ = camera->ProjectionMatrix() * camera->ViewMatrix();
+    clearColor_ = camera->backgroundColor;
+    pixelWorldSize_ = 2.f * camera->orthographicSize / static_cast<float>(std::max(Screen::height, 1));
+    return;
+  }
+  // No camera in the scene (the menu): a view of the board from the south, above at an angle.
+  float size = 7.f, aspect = static_cast<float>(Screen::width) / static_cast<float>(std::max(Screen::height, 1));
+  glm::mat4 view = glm::lookAt(glm::vec3(0, 14, -14), glm::vec3(0), glm::vec3(0, 1, 0));
+  // lookAt looks down -z; mirror x so +x stays on the right as it does for the game's cameras.
+  view = glm::scale(glm::mat4(1.f), glm::vec3(-1, 1, 1)) * view;
+  glm::mat4 proj = glm::ortho(-size * aspect, size * aspect, -size, size, 0.1f, 100.f);
+  viewProjection_ = proj * view;
+  pixelWorldSize_ = 2.f * size / static_cast<float>(std::max(Screen::height, 1));
+}
+
+void SceneRenderer::ComputeLight(const DrawList& list) {
+  Light* sun = Light::sun();
+  glm::vec3 direction = sun ? sun->Direction() : glm::normalize(glm::vec3(0.35f, -1.f, 0.55f));
+  float intensity = sun ? sun->intensity : 1.f;
+  glm::vec3 color = sun ? glm::vec3(sun->color) : glm::vec3(1.f, 0.96f, 0.88f);
+  sunDirection_ = glm::normalize(direction);
+  // A sun below the horizon lights nothing; the ambient keeps the night readable.
+  float above = glm::clamp(-sunDirection_.y * 3.f, 0.f, 1.f);
+  sunColor_ = color * intensity * above * 0.75f;
+  float day = glm::clamp(intensity, 0.f, 1.5f);
+  // Night keeps a cool moonlit ambient so the board stays readable.
+  float daylight = glm::clamp(day, 0.f, 1.f);
+  ambient_ = glm::mix(glm::vec3(0.55f, 0.62f, 0.9f), glm::vec3(1.f, 0.97f, 0.92f), daylight) * (0.58f + 0.04f * daylight);
+  skyColor_ = glm::mix(glm::vec3(1.f), glm::vec3(clearColor_) / std::max(0.01f, glm::length(glm::vec3(clearColor_)) / 1.7f), 0.2f);
+
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (const MeshDrawItem& item : list.meshes) {
+    glm::vec3 p(item.world[3]);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  if (list.meshes.empty()) lo = hi = glm::vec3(0.f);
+  glm::vec3 centre = 0.5f * (lo + hi);
+  float radius = std::min(glm::length(hi - lo) * 0.5f + 3.f, 40.f);
+  glm::vec3 up = std::abs(sunDirection_.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 view = glm::lookAt(centre - sunDirection_ * (radius * 2.f), centre, up);
+  glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.f);
+  lightViewProjection_ = proj * view;
+  shadowsOn_ = shadowFbo_ != 0 && above > 0.05f;
+}
+
+MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item) const {
+  MeshInstance inst;
+  inst.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+  const Material* material =
+      item.renderer && !item.renderer->materials.empty() ? &item.renderer->materials.front() : nullptr;
+  const MeshLook* look = nullptr;
+  if (item.renderer) {
+    std::string name = item.renderer->gameObject()->name;
+    if (size_t cut = name.find(" (Clone)"); cut != std::string::npos) name.resize(cut);
+    auto byName = looksByName_.find(name);
+    if (byName != looksByName_.end()) look = &byName->second;
+  }
+  if (!look) {
+    auto byMesh = looksByMesh_.find(*item.mesh);
+    if (byMesh != looksByMesh_.end()) look = &byMesh->second;
+  }
+  inst.color = material && material->HasColor(Material::kColor) ? item.baseColor : look ? look->color : item.baseColor;
+  if (material && material->HasColor(kAccentColor)) {
+    inst.accent = material->GetColor(kAccentColor);
+  } else if (look && look->hasAccent) {
+    inst.accent = look->accent;
+  } else {
+    inst.accent = glm::vec4(glm::vec3(inst.color) * 0.7f, 1.f);
+  }
+  inst.outline = item.hasOutline ? item.outlineColor : glm::vec4(0.f);
+  inst.animation = glm::vec4((item.animation & kAnimWalk) ? 1.f : 0.f, (item.animation & kAnimWorking) ? 1.f : 0.f,
+                             static_cast<float>(std::fmod(Time::time, 1000.0)), PhaseOf(item.renderer));
+  return inst;
+}
+
+void SceneRenderer::AddScenery(DrawList& list) {
+  static const std::string floorKey = "floor", volcanoKey = "volcano";
+  for (const auto& [tag, key] : {std::pair<const char*, const std::string*>{"Floor", &floorKey},
+                                 std::pair<const char*, const std::string*>{"Sell", &volcanoKey}}) {
+    for (GameObject* object : app_.FindAllWithTag(tag)) {
+      if (HasOwnRenderer(*object)) continue;
+      MeshDrawItem& item = list.meshes.emplace_back();
+      item.mesh = key;
+      item.world = object->transform().LocalToWorld();
+      if (key == &floorKey) {
+        item.world = item.world * glm::scale(glm::mat4(1.f), glm::vec3(defaultBoardSize.x, 1.f, defaultBoardSize.y));
+        item.baseColor = glm::vec4(0.56f, 0.72f, 0.36f, 1.f);
+      } else {
+        item.baseColor = glm::vec4(0.42f, 0.33f, 0.3f, 1.f);
+      }
+      item.castShadows = key != &floorKey;
+    }
+  }
+}
+
+void SceneRenderer::BuildBatches(const DrawList& list) {
+  for (auto& [key, batch] : batches_) {
+    batch.lit.clear();
+    batch.shadow.clear();
+    batch.outline.clear();
+  }
+  for (const MeshDrawItem& item : list.meshes) {
+    Batch& batch = batches_[*item.mesh];
+    MeshInstance inst = InstanceOf(item);
+    if (item.renderer == nullptr && *item.mesh == "floor") {
+      inst.accent = glm::vec4(0.55f, 0.38f, 0.24f, 1.f);  // the board's earthen rim
+    } else if (item.renderer == nullptr) {
+      inst.accent = glm::vec4(1.f, 0.5f, 0.15f, 1.f);  // the volcano's glow
+    }
+    batch.lit.push_back(inst);
+    if (item.castShadows) batch.shadow.push_back(inst);
+    if (Visible(inst.outline)) batch.outline.push_back(inst);
+  }
+}
+
+void SceneRenderer::ShadowPass() {
+  if (!shadowsOn_) return;
+  // A crowded board renders the sun's view every other frame: vertex work is what software
+  // renderers run out of, and a shadow a frame late does not show.
+  if (stats_.instances == 0 && crowded_ && (++shadowFrame_ & 1) == 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  // Back faces cast: the lit side never meets its own shadow, and half the triangles are skipped.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  shadow_->Use();
+  shadow_->Set("uViewProjection", lightViewProjection_);
+  shadow_->Set("uLightViewProjection", lightViewProjection_);
+  for (auto& [key, batch] : batches_) {
+    if (batch.shadow.empty()) continue;
+    GpuMesh& mesh = MeshFor(key);
+    shadow_->Set("uBaseY", mesh.baseY());
+    shadow_->Set("uHeight", mesh.height());
+    mesh.Draw(batch.shadow);
+    ++stats_.meshDrawCalls;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, Screen::width, Screen::height);
+}
+
+void SceneRenderer::LitPass() {
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  lit_->Use();
+  lit_->Set("uViewProjection", viewProjection_);
+  lit_->Set("uLightViewProjection", lightViewProjection_);
+  lit_->Set("uSunDirection", sunDirection_);
+  lit_->Set("uSunColor", sunColor_);
+  lit_->Set("uAmbient", ambient_);
+  lit_->Set("uSkyColor", skyColor_);
+  lit_->Set("uShadowsOn", shadowsOn_ ? 1.f : 0.f);
+  lit_->Set("uShadowMap", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  for (auto& [key, batch] : batches_) {
+    if (batch.lit.empty()) continue;
+    GpuMesh& mesh = MeshFor(key);
+    lit_->Set("uBaseY", mesh.baseY());
+    lit_->Set("uHeight", mesh.height());
+    mesh.Draw(batch.lit);
+    ++stats_.meshDrawCalls;
+    stats_.instances += static_cast<int>(batch.lit.size());
+  }
+}
+
+void SceneRenderer::OutlinePass() {
+  // Inverted hull: back faces pushed out along the normals show as a rim around the object.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  outline_->Use();
+  outline_->Set("uViewProjection", viewProjection_);
+  outline_->Set("uLightViewProjection", lightViewProjection_);
+  outline_->Set("uOutlineWidth", pixelWorldSize_ * 3.f);
+  for (auto& [key, batch] : batches_) {
+    if (batch.outline.empty()) continue;
+    GpuMesh& mesh = MeshFor(key);
+    outline_->Set("uBaseY", mesh.baseY());
+    outline_->Set("uHeight", mesh.height());
+    mesh.Draw(batch.outline);
+    ++stats_.meshDrawCalls;
+    stats_.outlined += static_cast<int>(batch.outline.size());
+  }
+  glCullFace(GL_BACK);
+}
+
+void SceneRenderer::LinePass(const DrawList& list) {
+  if (list.lines.empty()) return;
+  // Flat strips that face the camera: widen each segment across the view direction.
+  glm::mat4 inv = glm::inverse(viewProjection_);
+  glm::vec3 towardViewer = glm::normalize(glm::vec3(inv * glm::vec4(0, 0, -1, 0)));
+  std::vector<float> v;
+  for (const LineDrawItem& line : list.lines) {
+    size_t n = line.points.size();
+    if (n < 2) continue;
+    size_t segments = line.loop ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+      glm::vec3 a = line.points[i], b = line.points[(i + 1) % n];
+      glm::vec3 along = b - a;
+      if (glm::dot(along, along) < 1e-10f) continue;
+      glm::vec3 side = glm::cross(glm::normalize(along), towardViewer);
+      if (glm::dot(side, side) < 1e-8f) continue;
+      side = glm::normalize(side);
+      float t0 = static_cast<float>(i) / static_cast<float>(segments), t1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+      float w0 = 0.5f * glm::mix(line.startWidth, line.endWidth, t0), w1 = 0.5f * glm::mix(line.startWidth, line.endWidth, t1);
+      glm::vec3 q[6] = {a - side * w0, a + side * w0, b + side * w1, a - side * w0, b + side * w1, b - side * w1};
+      for (glm::vec3 p : q) {
+        v.insert(v.end(), {p.x, p.y, p.z, line.color.r, line.color.g, line.color.b, line.color.a});
+      }
+    }
+  }
+  if (v.empty()) return;
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  line_->Use();
+  line_->Set("uViewProjection", viewProjection_);
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 7));
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  ++stats_.lineDrawCalls;
+}
+
+void SceneRenderer::Render() {
+  EnsureReady();
+  stats_ = {};
+  ComputeView();
+  glViewport(0, 0, Screen::width, Screen::height);
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (failed_) return;
+
+  RenderQueries::Collect(app_, list_);
+  AddScenery(list_);
+  ComputeLight(list_);
+  BuildBatches(list_);
+  crowded_ = list_.meshes.size() > 300;
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The game's cameras map their right axis to the screen's right, which mirrors the world's
+  // handedness: outward faces arrive clockwise.
+  glFrontFace(GL_CW);
+  ShadowPass();
+  LitPass();
+  OutlinePass();
+  LinePass(list_);
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace cb

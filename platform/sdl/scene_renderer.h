@@ -1,0 +1,96 @@
+#pragma once
+// Draws the board: every MeshRenderer by its mesh key with one instanced draw call per key and
+// pass (shadow map from the sun, lit colour, outline), plus line renderers. Objects tagged "Floor"
+// or "Sell" without a renderer of their own get the board and the volcano. Reads the scene only.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/app_service.h"
+#include "platform/render/render_queries.h"
+#include "platform/sdl/gpu_mesh.h"
+
+namespace cb {
+
+class App;
+class GlProgram;
+
+// The catalogue's look of an element kind: used when a material has no "_Color" (or no
+// "_AccentColor").
+struct MeshLook {
+  glm::vec4 color{1.f};
+  glm::vec4 accent{1.f};
+  bool hasAccent = false;
+};
+
+// What one frame drew, for tests and the inspector.
+struct RenderStats {
+  int meshDrawCalls = 0;
+  int instances = 0;
+  int outlined = 0;
+  int lineDrawCalls = 0;
+};
+
+class SceneRenderer : public AppService {
+ public:
+  explicit SceneRenderer(App& app);
+  ~SceneRenderer() override;
+
+  // Looks by element (object) name, and by mesh key for objects named otherwise.
+  void SetLooks(std::map<std::string, MeshLook> byName, std::map<std::string, MeshLook> byMesh);
+  // The board's size when a "Floor" object has no renderer (x and z, before the object's scale).
+  glm::vec2 defaultBoardSize{18.f, 14.f};
+
+  void Render() override;
+  // Frees the GPU objects while the context still exists; the renderer draws nothing afterwards.
+  void ReleaseGpuResources();
+  const RenderStats& stats() const { return stats_; }
+  const glm::mat4& viewProjection() const { return viewProjection_; }
+
+ private:
+  struct Batch {
+    std::vector<MeshInstance> lit, shadow, outline;
+  };
+  void EnsureReady();
+  void AddScenery(DrawList& list);
+  void BuildBatches(const DrawList& list);
+  MeshInstance InstanceOf(const MeshDrawItem& item) const;
+  GpuMesh& MeshFor(const std::string& key);
+  void ComputeView();
+  void ComputeLight(const DrawList& list);
+  void ShadowPass();
+  void LitPass();
+  void OutlinePass();
+  void LinePass(const DrawList& list);
+
+  App& app_;
+  bool ready_ = false;
+  bool failed_ = false;
+  std::unique_ptr<GlProgram> lit_, shadow_, outline_, line_;
+  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;
+  std::map<std::string, Batch> batches_;
+  std::map<std::string, MeshLook> looksByName_, looksByMesh_;
+  DrawList list_;
+
+  unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+  int shadowSize_ = 1024;
+  unsigned lineVao_ = 0, lineBuffer_ = 0;
+
+  glm::mat4 viewProjection_{1.f};
+  glm::mat4 lightViewProjection_{1.f};
+  glm::vec3 sunDirection_{0.f, -1.f, 0.f};
+  glm::vec3 sunColor_{1.f};
+  glm::vec3 ambient_{0.4f};
+  glm::vec3 skyColor_{0.6f, 0.75f, 0.9f};
+  glm::vec4 clearColor_{0.35f, 0.55f, 0.75f, 1.f};
+  float pixelWorldSize_ = 0.02f;  // world units per pixel, for outline width
+  bool shadowsOn_ = true;
+  bool crowded_ = false;
+  unsigned shadowFrame_ = 0;
+  RenderStats stats_;
+};
+
+}  // namespace cb

@@ -1,0 +1,178 @@
+#include "platform/sdl/ui_painter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
+#include "platform/sdl/ui_fonts.h"
+
+namespace cb {
+namespace {
+
+ImU32 ToImColor(glm::vec4 c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(glm::clamp(c.r, 0.f, 1.f), glm::clamp(c.g, 0.f, 1.f),
+                                               glm::clamp(c.b, 0.f, 1.f), glm::clamp(c.a, 0.f, 1.f)));
+}
+
+bool Contains(std::string haystack, const char* needle) {
+  std::transform(haystack.begin(), haystack.end(), haystack.begin(), [](unsigned char c) { return std::tolower(c); });
+  return haystack.find(needle) != std::string::npos;
+}
+
+// The control whose look this graphic is: a Selectable on the same object.
+glm::vec4 Tinted(const Graphic& graphic, glm::vec4 color) {
+  const Selectable* control = graphic.gameObject()->GetComponent<Selectable>();
+  if (!control || !control->enabled()) return color;
+  switch (control->CurrentSelectionState()) {
+    case SelectionState::Highlighted:
+      return glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.f), 0.18f), color.a);
+    case SelectionState::Pressed:
+      return glm::vec4(glm::vec3(color) * 0.78f, color.a);
+    case SelectionState::Disabled:
+      return glm::vec4(glm::mix(glm::vec3(color), glm::vec3(0.6f), 0.6f), color.a * 0.6f);
+    default:
+      return color;
+  }
+}
+
+struct Frame {
+  ImDrawList* draw = nullptr;
+  float toImGui = 1.f;       // drawable pixels -> ImGui units
+  float pixelsPerUnit = 1.f;  // canvas units -> drawable pixels
+  bool worldSpace = false;
+};
+
+// The speed button's faces: pause bars while stopped, one arrow at normal speed, two when fast.
+void PaintSpeedIcon(const Frame& f, const std::string& sprite, ImVec2 a, float w, float h, float alpha) {
+  ImU32 ink = ToImColor({0.22f, 0.15f, 0.08f, alpha});
+  float cx = a.x + w * 0.5f, cy = a.y + h * 0.5f, u = std::min(w, h) * 0.2f;
+  if (sprite == "speed_stopped") {
+    f.draw->AddRectFilled(ImVec2(cx - 1.3f * u, cy - 1.4f * u), ImVec2(cx - 0.4f * u, cy + 1.4f * u), ink, u * 0.2f);
+    f.draw->AddRectFilled(ImVec2(cx + 0.4f * u, cy - 1.4f * u), ImVec2(cx + 1.3f * u, cy + 1.4f * u), ink, u * 0.2f);
+    return;
+  }
+  auto arrow = [&](float left) {
+    f.draw->AddTriangleFilled(ImVec2(left, cy - 1.4f * u), ImVec2(left, cy + 1.4f * u), ImVec2(left + 2.f * u, cy), ink);
+  };
+  if (sprite == "speed_fast") {
+    arrow(cx - 2.f * u);
+    arrow(cx);
+  } else {
+    arrow(cx - u);
+  }
+}
+
+void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 color) {
+  if (color.a <= 0.003f || r.width <= 0.f || r.height <= 0.f) return;
+  float s = f.toImGui;
+  ImVec2 a(r.x * s, r.y * s), b(r.xMax() * s, r.yMax() * s);
+  if (image.type == ImageType::Filled) b.x = a.x + (b.x - a.x) * glm::clamp(image.fillAmount, 0.f, 1.f);
+  float w = b.x - a.x, h = b.y - a.y;
+  if (w <= 0.f) return;
+  ImU32 col = ToImColor(color);
+  if (Contains(image.sprite, "knob") || Contains(image.sprite, "circle")) {
+    f.draw->AddCircleFilled(ImVec2(a.x + w * 0.5f, a.y + h * 0.5f), std::min(w, h) * 0.5f, col, 24);
+    return;
+  }
+  if (Contains(image.sprite, "check")) {
+    ImVec2 p[3] = {ImVec2(a.x + w * 0.2f, a.y + h * 0.55f), ImVec2(a.x + w * 0.42f, a.y + h * 0.78f),
+                   ImVec2(a.x + w * 0.82f, a.y + h * 0.25f)};
+    f.draw->AddPolyline(p, 3, col, ImDrawFlags_None, std::max(2.f, std::min(w, h) * 0.16f));
+    return;
+  }
+  // Screen-filling backdrops stay square; panels, buttons and bars get soft corners.
+  bool backdrop = r.width >= static_cast<float>(Screen::width) * 0.95f && r.height >= static_cast<float>(Screen::height) * 0.95f;
+  float rounding = backdrop ? 0.f : std::min(std::min(w, h) * 0.35f, 10.f * f.pixelsPerUnit * s);
+  f.draw->AddRectFilled(a, b, col, rounding);
+  if (image.sprite.rfind("speed_", 0) == 0) PaintSpeedIcon(f, image.sprite, a, w, h, color.a);
+}
+
+void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, glm::vec4 color) {
+  const std::string& s = text.text();
+  if (s.empty() || color.a <= 0.003f) return;
+  fonts.Require(s);
+  ImFont* font = fonts.interfaceFont();
+  float size = text.fontSize * f.pixelsPerUnit * f.toImGui;
+  if (size < 1.f) return;
+  float k = f.toImGui;
+  float left = r.x * k, top = r.y * k, width = r.width * k, height = r.height * k;
+  // Wrap into lines that fit the label's width, then align each line.
+  std::vector<std::pair<const char*, const char*>> lines;
+  const char* p = s.c_str();
+  const char* end = p + s.size();
+  float scale = size / font->FontSize;
+  while (p < end) {
+    const char* lineEnd = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (!lineEnd) lineEnd = end;
+    const char* q = p;
+    while (q < lineEnd) {
+      const char* wrap = width > 0.f ? font->CalcWordWrapPositionA(scale, q, lineEnd, width) : lineEnd;
+      if (wrap <= q) wrap = q + 1;
+      lines.emplace_back(q, wrap);
+      q = wrap;
+      while (q < lineEnd && *q == ' ') ++q;
+    }
+    if (lineEnd == p) lines.emplace_back(p, p);
+    p = lineEnd < end ? lineEnd + 1 : end;
+  }
+  float lineHeight = size * 1.15f;
+  float total = lineHeight * static_cast<float>(lines.size());
+  int a = static_cast<int>(text.alignment);
+  int column = a % 3, row = a / 3;
+  float y = row == 0 ? top : row == 1 ? top + (height - total) * 0.5f : top + height - total;
+  ImU32 col = ToImColor(color);
+  for (const auto& [b, e] : lines) {
+    float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, b, e).x;
+    float x = column == 0 ? left : column == 1 ? left + (width - w) * 0.5f : left + width - w;
+    f.draw->AddText(font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), col, b, e);
+    y += lineHeight;
+  }
+}
+
+}  // namespace
+
+void UiPainter::Paint() {
+  stats_ = {};
+  ImGuiIO& io = ImGui::GetIO();
+  Frame f;
+  f.draw = ImGui::GetBackgroundDrawList();
+  f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
+  for (Canvas* canvas : CanvasesInDrawOrder(true)) {
+    f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+    if (f.worldSpace) {
+      Rect whole = RectTransform::ScreenRectOf(*canvas->gameObject());
+      glm::vec2 size = canvas->Size();
+      if (whole.height <= 0.f || size.y <= 0.f) continue;  // no main camera, or behind it
+      f.pixelsPerUnit = whole.height / size.y;
+    } else {
+      f.pixelsPerUnit = canvas->ScaleFactor();
+    }
+    for (Graphic* graphic : GraphicsInDrawOrder(*canvas)) {
+      Rect r = graphic->ScreenRect();
+      glm::vec4 color = Tinted(*graphic, graphic->EffectiveColor());
+      if (auto* image = dynamic_cast<Image*>(graphic)) {
+        PaintImage(f, *image, r, color);
+        ++stats_.images;
+      } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+        PaintText(f, fonts_, *text, r, color);
+        ++stats_.texts;
+      }
+    }
+  }
+}
+
+}  // namespace cb

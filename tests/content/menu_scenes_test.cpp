@@ -1,0 +1,116 @@
+// The shipped menu scene and the game scene's pause part, wired as the player meets them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/game_setup.h"
+#include "game/menus/pause_menu.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/core/app.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/publisher/fake_publisher.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/button.h"
+
+namespace cb {
+namespace {
+
+class MenuScenesTest : public ::testing::Test {
+ protected:
+  MenuScenesTest() {
+    GameOptions options;
+    options.prefsStore = MakeMemoryPreferenceStore();
+    options.publisher = std::make_unique<FakePublisher>();
+    auto backend = std::make_unique<NullAudioBackend>();
+    audio = backend.get();
+    options.audioBackend = std::move(backend);
+    options.seed = 1;
+    InstallGame(app, std::move(options));
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
+  }
+  void Click(const std::string& name) {
+    GameObject* object = app.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    object->GetComponent<Button>()->onClick.Raise();
+  }
+  float MusicDb() {
+    float dB = 123.f;
+    AudioSystem::Current()->mixer()->GetFloat("MusicVolume", dB);
+    return dB;
+  }
+
+  App app;
+  NullAudioBackend* audio = nullptr;
+};
+
+TEST_F(MenuScenesTest, TheMenuShowsItsButtonsAndAppliesTheStoredVolumesAtOnce) {
+  PlayerPrefs::SetFloat("MusicVolume", 0.1f);
+  ASSERT_TRUE(app.LoadSceneNow("Menu"));
+  Step();
+  for (const char* name : {"New Game Button", "Settings Button", "Quit Button", "Store Page Button", "Privacy Button",
+                           "Contact Button", "More Games Button"})
+    EXPECT_NE(app.Find(name), nullptr) << name;
+  EXPECT_EQ(app.Find("Load Game Button"), nullptr);  // no save yet
+  EXPECT_EQ(app.Find("Settings Panel"), nullptr);
+  EXPECT_NEAR(MusicDb(), -20.f, 1e-4f);
+
+  Click("Settings Button");
+  Step();
+  for (const char* name : {"Pan Direction Toggle", "Pan Speed Slider", "Zoom Speed Slider", "Music Volume Slider",
+                           "SFX Volume Slider", "Close Settings Button"})
+    EXPECT_NE(app.Find(name), nullptr) << name;
+  Click("Close Settings Button");
+  EXPECT_EQ(app.Find("Settings Panel"), nullptr);
+}
+
+TEST_F(MenuScenesTest, NewGameReachesTheGameSceneWithTheMusicPlayingOnAndThePauseMenuWorks) {
+  ASSERT_TRUE(app.LoadSceneNow("Menu"));
+  Step();
+  Click("New Game Button");
+  Step(2);
+  ASSERT_EQ(app.ActiveScene().name(), "CityBuilder");
+  EXPECT_EQ(audio->CountPlayed("music"), 1);
+
+  for (const char* name : {"Pause Menu Button", "Pause Button"}) EXPECT_NE(app.Find(name), nullptr) << name;
+  EXPECT_EQ(app.Find("Pause Menu"), nullptr);
+  EXPECT_EQ(app.Find("Pause Panel"), nullptr);
+  app.Service<InputSystem>()->QueueKey(Key::Escape, true);
+  app.Service<InputSystem>()->QueueKey(Key::Escape, false);
+  Step();
+  EXPECT_EQ(Time::timeScale, 0.f);
+  for (const char* name : {"Resume Game Button", "Pause Settings Button", "Main Menu Button", "Pause Store Page Button"})
+    EXPECT_NE(app.Find(name), nullptr) << name;
+  Click("Main Menu Button");
+  Step(2);
+  EXPECT_EQ(app.ActiveScene().name(), "Menu");
+  EXPECT_EQ(Time::timeScale, 1.f);
+  EXPECT_EQ(audio->CountPlayed("music"), 1);
+
+  Click("New Game Button");
+  Step(2);
+  Click("Pause Button");
+  EXPECT_EQ(Time::timeScale, 0.f);
+  Click("Resume Pause Button");
+  EXPECT_EQ(Time::timeScale, 1.f);
+  EXPECT_EQ(app.Find("Pause Panel"), nullptr);
+}
+
+// The pause panel's reload leaves time stopped; the reloaded game must not stand still.
+TEST_F(MenuScenesTest, ThePausePanelsReloadStartsTheGameSceneRunning) {
+  ASSERT_TRUE(app.LoadSceneNow("CityBuilder"));
+  Step();
+  Click("Pause Button");
+  Click("Reload Pause Button");
+  Step(2);
+  EXPECT_EQ(app.ActiveScene().name(), "CityBuilder");
+  EXPECT_EQ(Time::timeScale, 1.f);
+}
+
+}  // namespace
+}  // namespace cb

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/sdl/procedural_meshes.h"
+
+namespace cb {
+namespace {
+
+// The outline pass draws back faces pushed out along the normals, and culling keeps front faces:
+// both go wrong if a triangle's winding disagrees with its normals.
+TEST(ProceduralMeshes, EveryKeyIsClosedWellFormedAndWoundOutward) {
+  for (const std::string& key : KnownMeshKeys()) {
+    SCOPED_TRACE(key);
+    MeshData mesh = BuildMesh(key);
+    ASSERT_FALSE(mesh.indices.empty());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    int disagreeing = 0, triangles = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      for (int k = 0; k < 3; ++k) ASSERT_LT(mesh.indices[i + k], mesh.vertices.size());
+      const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+      const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+      const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+      glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+      if (glm::dot(face, face) < 1e-14f) continue;  // degenerate slivers at sphere poles
+      ++triangles;
+      if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.f) ++disagreeing;
+    }
+    EXPECT_EQ(disagreeing, 0) << "of " << triangles;
+  }
+}
+
+TEST(ProceduralMeshes, ElementMeshesSitOnTheirOriginAndScenerySitsOnTheGround) {
+  for (const std::string& key : KnownMeshKeys()) {
+    SCOPED_TRACE(key);
+    MeshData mesh = BuildMesh(key);
+    glm::vec3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
+    if (key == "floor") {
+      EXPECT_NEAR(hi.y, 0.f, 1e-4f);  // the board's top is the ground plane
+    } else if (key == "volcano") {
+      EXPECT_NEAR(lo.y, 0.f, 0.1f);
+    } else {
+      // The origin is the collider's centre: a resting element's mesh touches the ground, neither
+      // sinking into it nor floating.
+      EXPECT_NEAR(lo.y, -MeshRestDepth(key), 0.03f);
+      EXPECT_GT(hi.y, 0.f);
+    }
+  }
+}
+
+TEST(ProceduralMeshes, UnknownKeyIsAUnitBoxAndPartsCarryTheAccent) {
+  MeshData box = BuildMesh("no such mesh");
+  EXPECT_FALSE(IsKnownMeshKey("no such mesh"));
+  EXPECT_EQ(box.vertices.size(), 24u);
+  EXPECT_NEAR(box.BoundsMin().x, -0.5f, 1e-5f);
+  EXPECT_NEAR(box.BoundsMax().y, 0.5f, 1e-5f);
+
+  // A tree's crown takes the accent colour (the leaves), its trunk the base colour.
+  MeshData tree = BuildMesh("tree");
+  bool base = false, accent = false;
+  for (const MeshVertex& v : tree.vertices) (v.accent > 0.5f ? accent : base) = true;
+  EXPECT_TRUE(base);
+  EXPECT_TRUE(accent);
+}
+
+}  // namespace
+}  // namespace cb

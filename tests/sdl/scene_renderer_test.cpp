@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/sdl/procedural_meshes.h"
+#include "platform/sdl/scene_renderer.h"
+#include "sdl/desktop_fixture.h"
+
+namespace cb::test {
+namespace {
+
+class SceneRendererTest : public DesktopFixture {
+ protected:
+  void SetUp() override {
+    DesktopFixture::SetUp();
+    if (!runtime) return;
+    app->RegisterScene("Board", [](Scene&) {});
+    app->LoadSceneNow("Board");
+    GameObject* cam = app->CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0.f, 12.f, -12.f});
+    cam->transform().LookAt({0.f, 0.f, 0.f});
+    camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 6.f;
+    camera->backgroundColor = {0.55f, 0.75f, 0.85f, 1.f};
+    GameObject* sun = app->CreateObject("Sun");
+    sun->transform().LookAt(glm::vec3(0.4f, -1.f, 0.6f));
+    light = sun->AddComponent<Light>();
+    GameObject* floor = app->CreateObject("Floor");
+    floor->tag = "Floor";
+  }
+  MeshRenderer* Element(const std::string& mesh, glm::vec3 at, glm::vec4 color) {
+    GameObject* o = app->CreateObject(mesh);
+    o->transform().SetPosition(at);
+    return o->AddComponent<MeshRenderer>(mesh, Material(Material::kStandardShader, color));
+  }
+  glm::vec2 ScreenOf(glm::vec3 world) const { return glm::vec2(camera->WorldToScreenPoint(world)); }
+
+  Camera* camera = nullptr;
+  Light* light = nullptr;
+};
+
+TEST_F(SceneRendererTest, OneDrawCallPerMeshKeyAndPassWhateverTheObjectCount) {
+  for (int i = 0; i < 40; ++i) Element("berry", {-4.f + 0.2f * static_cast<float>(i), 0.2f, 2.f}, {0.8f, 0.1f, 0.2f, 1.f});
+  for (int i = 0; i < 10; ++i) Element("rock", {-4.f + 0.9f * static_cast<float>(i), 0.65f, -2.f}, {0.5f, 0.5f, 0.5f, 1.f});
+  MeshRenderer* hovered = Element("villager", {0.f, 0.7f, 0.f}, {0.9f, 0.7f, 0.55f, 1.f});
+  hovered->material().SetColor(Material::kOutlineColor, glm::vec4(1.f));
+  MeshRenderer* plain = Element("villager", {1.5f, 0.7f, 0.f}, {0.9f, 0.7f, 0.55f, 1.f});
+  plain->material().SetColor(Material::kOutlineColor, glm::vec4(0.f, 0.f, 0.f, 1.f));  // black: no outline
+  DrawFrame();
+  const RenderStats& s = runtime->renderer().stats();
+  // Keys: berry, rock, villager, floor. Shadows skip the floor; one outlined key.
+  EXPECT_EQ(s.instances, 40 + 10 + 2 + 1);
+  EXPECT_EQ(s.meshDrawCalls, 4 + 3 + 1);
+  EXPECT_EQ(s.outlined, 1);
+}
+
+TEST_F(SceneRendererTest, ElementsStandOutFromTheFloorAndUseTheirMaterialColour) {
+  Element("berry", {-2.f, 0.17f, 0.f}, {0.8f, 0.1f, 0.2f, 1.f});
+  Element("blueprint", {2.f, 0.03f, 0.f}, {0.2f, 0.4f, 0.9f, 1.f});
+  DrawFrame();
+  glm::vec3 floor = Pixel(ScreenOf({0.f, 0.f, 3.f}).x, ScreenOf({0.f, 0.f, 3.f}).y);
+  glm::vec3 berry = Pixel(ScreenOf({-2.f, 0.17f, 0.f}).x, ScreenOf({-2.f, 0.17f, 0.f}).y);
+  glm::vec3 blueprint = Pixel(ScreenOf({2.f, 0.05f, 0.f}).x, ScreenOf({2.f, 0.05f, 0.f}).y);
+  EXPECT_GT(floor.g, floor.r) << "grass";
+  EXPECT_GT(berry.r, berry.g + 0.2f) << "red berry";
+  EXPECT_GT(blueprint.b, blueprint.r + 0.2f) << "blue sheet";
+  EXPECT_GT(glm::length(berry - floor), 0.3f);
+}
+
+TEST_F(SceneRendererTest, NightIsDarkerThanNoonAndShadowsFallAwayFromTheSun) {
+  Element("house", {0.f, 1.f, 0.f}, {0.7f, 0.5f, 0.3f, 1.f});
+  light->intensity = 1.2f;
+  DrawFrame();
+  // The sun shines toward +x +z: the shadow lies on that side of the house, not the other.
+  glm::vec3 lee = Pixel(ScreenOf({1.3f, 0.f, 1.f}).x, ScreenOf({1.3f, 0.f, 1.f}).y);
+  glm::vec3 sunny = Pixel(ScreenOf({-2.2f, 0.f, -1.f}).x, ScreenOf({-2.2f, 0.f, -1.f}).y);
+  glm::vec3 noonFloor = Pixel(ScreenOf({-4.f, 0.f, 3.f}).x, ScreenOf({-4.f, 0.f, 3.f}).y);
+  EXPECT_LT(lee.g, sunny.g - 0.08f);
+  light->intensity = 0.1f;
+  DrawFrame();
+  glm::vec3 nightFloor = Pixel(ScreenOf({-4.f, 0.f, 3.f}).x, ScreenOf({-4.f, 0.f, 3.f}).y);
+  EXPECT_LT(nightFloor.g, noonFloor.g - 0.15f);
+}
+
+TEST_F(SceneRendererTest, EveryMeshKeyOnOneBoard) {
+  // The gallery picture (EveryMeshKeyOnOneBoard.png in the test directory) is the one to look at
+  // after changing a mesh.
+  int i = 0;
+  for (const std::string& key : KnownMeshKeys()) {
+    if (key == "floor" || key == "volcano") continue;
+    float x = -7.f + 2.f * static_cast<float>(i % 8), z = 3.5f - 2.5f * static_cast<float>(i / 8);
+    MeshRenderer* r = Element(key, {x, 0.f, z}, {0.75f, 0.55f, 0.35f, 1.f});
+    r->material().SetColor("_AccentColor", glm::vec4(0.3f, 0.6f, 0.3f, 1.f));
+    MeshData data = BuildMesh(key);
+    r->gameObject()->transform().SetPosition({x, -data.BoundsMin().y, z});
+    ++i;
+  }
+  GameObject* volcano = app->CreateObject("Volcano");
+  volcano->tag = "Sell";
+  volcano->transform().SetPosition({7.f, 0.f, -4.f});
+  GameObject* walker = app->CreateObject("walker");
+  walker->AddComponent<Animator>()->SetBool(Animator::kWalk, true);
+  GameObject* line = app->CreateObject("line");
+  auto* lr = line->AddComponent<LineRenderer>();
+  lr->SetPositions({{-7.f, 0.05f, -5.f}, {-3.f, 0.05f, -5.f}});
+  lr->color = {1.f, 0.9f, 0.2f, 1.f};
+  DrawFrame();
+  const RenderStats& s = runtime->renderer().stats();
+  EXPECT_EQ(s.instances, i + 2);  // the floor and the volcano come with the tags
+  EXPECT_EQ(s.lineDrawCalls, 1);
+}
+
+}  // namespace
+}  // namespace cb::test

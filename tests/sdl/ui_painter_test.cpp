@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include "platform/sdl/inspector.h"
+#include "platform/sdl/ui_fonts.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "sdl/desktop_fixture.h"
+
+namespace cb::test {
+namespace {
+
+class UiPainterTest : public DesktopFixture {
+ protected:
+  GameObject* Panel(const std::string& name, glm::vec2 centre, glm::vec2 size, GameObject* parent) {
+    GameObject* o = app->CreateObject(name, parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.f, 1.f);
+    rt->sizeDelta = size;
+    rt->anchoredPosition = {centre.x - size.x / 2, -(centre.y - size.y / 2)};
+    return o;
+  }
+};
+
+TEST_F(UiPainterTest, LabelsGetTheirGlyphsAndHiddenGroupsDrawNothing) {
+  GameObject* root = app->CreateObject("Canvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution = {1280.f, 720.f};
+  GameObject* shown = Panel("Shown", {800.f, 400.f}, {400.f, 120.f}, root);
+  shown->AddComponent<Image>()->color = {0.2f, 0.15f, 0.1f, 1.f};
+  // A rare character outside the common set: the atlas must grow to hold it.
+  const std::string label = "鼹鼠 Mole 3";
+  GameObject* text = Panel("Label", {800.f, 400.f}, {400.f, 120.f}, root);
+  text->AddComponent<Text>(label)->color = {1.f, 1.f, 1.f, 1.f};
+  GameObject* hidden = Panel("Hidden", {1100.f, 620.f}, {400.f, 120.f}, root);
+  hidden->AddComponent<Image>()->color = {1.f, 0.f, 0.f, 1.f};
+  hidden->AddComponent<CanvasGroup>()->alpha = 0.f;
+  runtime->inspector().SetVisible(true);  // draws over the top-left corner, not over the panels
+
+  DrawFrame();  // notes the missing glyph
+  DrawFrame();  // drawn with it
+  EXPECT_GE(runtime->fonts().rebuildCount(), 1);
+  ImFont* font = runtime->fonts().interfaceFont();
+  EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(0x9F39)), nullptr);
+
+  int ink = 0;
+  for (int y = 350; y < 450; ++y)
+    for (int x = 610; x < 990; ++x) ink += Pixel(static_cast<float>(x), static_cast<float>(y)).r > 0.8f ? 1 : 0;
+  EXPECT_GT(ink, 100) << "white text on the dark panel";
+  glm::vec3 where = Pixel(1100.f, 620.f);
+  EXPECT_LT(where.r - where.g, 0.3f) << "a group at alpha 0 shows nothing";
+}
+
+}  // namespace
+}  // namespace cb::test
