@@ -45,6 +45,6 @@ void InstallGame(App& app, GameOptions options) {
   RegisterScenes(app);
 }
 
-std::string DefaultFirstScene() { return "CityBuilder"; }
+std::string DefaultFirstScene() { return "Menu"; }
 
 }  // namespace cb

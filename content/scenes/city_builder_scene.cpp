@@ -152,6 +152,7 @@ void BuildCityBuilderScene(Scene& scene) {
   CityBuilderParts parts{scene, content, ui, manager, sfx, ui.canvas, ui.popups};
   // Each subsystem's part of the scene (see scene_builders.h).
   AddMenusToCityBuilder(parts);
+  AddSaveToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);

@@ -2,6 +2,7 @@
 // publisher's information buttons, the settings panel and the music.
 #include "content/scenes/hover_relay.h"
 #include "content/scenes/menu_parts.h"
+#include "content/content_service.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/store_page.h"
 #include "content/scenes/ui_kit.h"
@@ -30,6 +31,7 @@ Button* MenuButton(UiKit& kit, GameObject* parent, MenuManager* menu, const std:
 void BuildMenuScene(Scene& scene) {
   UiKit kit(scene);
   AddMusicManager(scene);
+  CreateSaveManager(scene, ContentService::Current());
 
   GameObject* canvas = kit.ScreenCanvas("Menu Canvas", 0);
   kit.Overlay(canvas, "Menu Backdrop", {0.3f, 0.45f, 0.3f, 1.f}, true);

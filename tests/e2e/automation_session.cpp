@@ -1,6 +1,7 @@
 #include "e2e/automation_session.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,7 @@ extern char** environ;
 
 namespace cb::test {
 
-AutomationSession::AutomationSession(const std::string& prefsPath) {
+AutomationSession::AutomationSession(const std::string& prefsPath, const std::string& firstScene) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return;
   posix_spawn_file_actions_t actions;
@@ -20,7 +21,7 @@ AutomationSession::AutomationSession(const std::string& prefsPath) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<std::string> args{CB_CITYBUILDER_EXE, "--headless", "--automation", "--seed", "1", "--prefs", prefsPath};
+  std::vector<std::string> args{CB_CITYBUILDER_EXE, "--headless", "--automation", "--seed", "1", "--scene", firstScene, "--prefs", prefsPath};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -37,6 +38,13 @@ AutomationSession::~AutomationSession() {
   if (toProgram_) fclose(toProgram_);  // end of input ends the program normally
   if (fromProgram_) fclose(fromProgram_);
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+void AutomationSession::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 nlohmann::json AutomationSession::Send(const nlohmann::json& command) {

@@ -9,13 +9,15 @@ namespace cb::test {
 
 class AutomationSession {
  public:
-  explicit AutomationSession(const std::string& prefsPath);
+  explicit AutomationSession(const std::string& prefsPath, const std::string& firstScene = "CityBuilder");
   ~AutomationSession();
   AutomationSession(const AutomationSession&) = delete;
   AutomationSession& operator=(const AutomationSession&) = delete;
 
   nlohmann::json Send(const nlohmann::json& command);
   bool Running() const { return pid_ > 0; }
+  // Ends the program the hard way, as a crash or a killed app would: nothing gets to clean up.
+  void Kill();
 
  private:
   int pid_ = -1;

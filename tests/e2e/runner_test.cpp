@@ -54,6 +54,17 @@ TEST_F(RunnerTest, MalformedAndUnknownLinesGetErrorsAndTheSessionGoesOn) {
   EXPECT_EQ(last["frame"], 5);
 }
 
+TEST_F(RunnerTest, StartsOnTheMenuAndLoadsTheGameSceneOnRequest) {
+  ProgramResult r = Automation("{\"cmd\":\"state\"}\n{\"cmd\":\"scene\",\"name\":\"CityBuilder\"}\n"
+                               "{\"cmd\":\"scene\",\"index\":0}\n{\"cmd\":\"scene\",\"name\":\"Nowhere\"}\n");
+  std::vector<std::string> lines = r.OutLines();
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  EXPECT_EQ(json::parse(lines[0])["state"]["scene"], "Menu");
+  EXPECT_EQ(json::parse(lines[1])["scene"], "CityBuilder");
+  EXPECT_EQ(json::parse(lines[2])["scene"], "Menu");
+  EXPECT_FALSE(json::parse(lines[3])["ok"].get<bool>());
+}
+
 TEST_F(RunnerTest, QuitEndsTheSessionAfterItsReply) {
   ProgramResult r = Automation("{\"cmd\":\"quit\"}\n{\"cmd\":\"frames\",\"count\":1}\n");
   EXPECT_EQ(r.exitCode, 0);

@@ -1,0 +1,157 @@
+// The one file that includes nlohmann-json: it is slow to compile.
+#include "game/persistence/save_game_data.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace cb {
+namespace {
+
+// Members keep the order they are written in, and floats stay single precision so the text holds
+// the shortest digits that read back the same float.
+using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                      std::uint64_t, float>;
+
+SaveJson VectorJson(glm::vec3 v) { return SaveJson{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+SaveJson QuaternionJson(glm::quat q) { return SaveJson{{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}}; }
+
+// Readers below return false for an entry that does not have this layout.
+
+bool ReadFloat(const SaveJson& parent, const char* name, float& out) {
+  auto it = parent.find(name);
+  if (it == parent.end() || !it->is_number()) return false;
+  out = it->get<float>();
+  return std::isfinite(out);
+}
+
+bool ReadInt(const SaveJson& parent, const char* name, int& out, int outOfRange) {
+  auto it = parent.find(name);
+  if (it == parent.end() || !it->is_number_integer()) return false;
+  if (it->is_number_unsigned()) {
+    const auto v = it->get<std::uint64_t>();
+    out = v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? outOfRange : static_cast<int>(v);
+    return true;
+  }
+  const auto v = it->get<std::int64_t>();
+  const bool fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+  out = fits ? static_cast<int>(v) : outOfRange;
+  return true;
+}
+
+bool ReadVector(const SaveJson& entry, const char* name, glm::vec3& out) {
+  auto it = entry.find(name);
+  if (it == entry.end() || !it->is_object()) return false;
+  return ReadFloat(*it, "x", out.x) && ReadFloat(*it, "y", out.y) && ReadFloat(*it, "z", out.z);
+}
+
+bool ReadQuaternion(const SaveJson& entry, const char* name, glm::quat& out) {
+  auto it = entry.find(name);
+  if (it == entry.end() || !it->is_object()) return false;
+  glm::quat q;
+  if (!ReadFloat(*it, "x", q.x) || !ReadFloat(*it, "y", q.y) || !ReadFloat(*it, "z", q.z) ||
+      !ReadFloat(*it, "w", q.w))
+    return false;
+  // A hand-edited or damaged rotation must still be a rotation; a saved one is kept bit for bit.
+  const float length = glm::length(q);
+  if (!(length > 1e-6f) || !std::isfinite(length))
+    out = glm::quat(1.f, 0.f, 0.f, 0.f);
+  else
+    out = std::fabs(length - 1.f) > 1e-4f ? q / length : q;
+  return true;
+}
+
+bool ReadObject(const SaveJson& e, SaveObjectData& out) {
+  return e.is_object() && ReadInt(e, "elementIndex", out.elementIndex, kUnreadableElementIndex) &&
+         ReadVector(e, "position", out.position) && ReadQuaternion(e, "rotation", out.rotation);
+}
+
+bool ReadTask(const SaveJson& e, SaveTaskData& out) {
+  if (!e.is_object()) return false;
+  auto name = e.find("taskName");
+  if (name == e.end() || !name->is_string()) return false;
+  out.taskName = name->get<std::string>();
+  // An amount beyond 32 bits is not a count this game wrote.
+  int amount = 0;
+  if (!ReadInt(e, "currentAmount", amount, std::numeric_limits<int>::min())) return false;
+  if (amount == std::numeric_limits<int>::min()) return false;
+  out.currentAmount = amount;
+  return true;
+}
+
+bool ReadBlueprint(const SaveJson& e, SaveBlueprintData& out) {
+  if (!e.is_object()) return false;
+  int index = 0;
+  if (!ReadInt(e, "recipeIndex", index, std::numeric_limits<int>::min())) return false;
+  if (index == std::numeric_limits<int>::min()) return false;
+  out.recipeIndex = index;
+  return ReadVector(e, "position", out.position) && ReadQuaternion(e, "rotation", out.rotation);
+}
+
+// A missing array counts as empty; anything else that is not an array makes the text unusable.
+template <class Record, class Reader>
+bool ReadArray(const SaveJson& root, const char* name, std::vector<Record>& out, int& skipped, Reader read) {
+  auto it = root.find(name);
+  if (it == root.end() || it->is_null()) return true;
+  if (!it->is_array()) return false;
+  for (const SaveJson& entry : *it) {
+    Record record;
+    if (read(entry, record))
+      out.push_back(record);
+    else
+      ++skipped;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SaveGameDataToJson(const SaveGameData& data) {
+  SaveJson objects = SaveJson::array();
+  for (const SaveObjectData& o : data.objects)
+    objects.push_back(SaveJson{{"elementIndex", o.elementIndex},
+                               {"position", VectorJson(o.position)},
+                               {"rotation", QuaternionJson(o.rotation)}});
+  SaveJson tasks = SaveJson::array();
+  for (const SaveTaskData& t : data.tasks)
+    tasks.push_back(SaveJson{{"taskName", t.taskName}, {"currentAmount", t.currentAmount}});
+  SaveJson blueprints = SaveJson::array();
+  for (const SaveBlueprintData& b : data.blueprints)
+    blueprints.push_back(SaveJson{{"recipeIndex", b.recipeIndex},
+                                  {"position", VectorJson(b.position)},
+                                  {"rotation", QuaternionJson(b.rotation)}});
+  SaveJson root = SaveJson::object();
+  root["objects"] = std::move(objects);
+  root["tasks"] = std::move(tasks);
+  root["blueprints"] = std::move(blueprints);
+  // Invalid UTF-8 in a task name is replaced rather than thrown: a save must always be written.
+  return root.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+}
+
+SaveGameParse ParseSaveGameData(const std::string& text) {
+  SaveGameParse result;
+  SaveJson root;
+  try {
+    root = SaveJson::parse(text);
+  } catch (const SaveJson::exception& e) {
+    result.error = e.what();
+    return result;
+  }
+  if (!root.is_object()) {
+    result.error = "the save is not a JSON object";
+    return result;
+  }
+  SaveGameData data;
+  if (!ReadArray(root, "objects", data.objects, result.skippedEntries, ReadObject) ||
+      !ReadArray(root, "tasks", data.tasks, result.skippedEntries, ReadTask) ||
+      !ReadArray(root, "blueprints", data.blueprints, result.skippedEntries, ReadBlueprint)) {
+    result.error = "a member of the save is not an array";
+    return result;
+  }
+  result.data = std::move(data);
+  return result;
+}
+
+}  // namespace cb

@@ -1,0 +1,160 @@
+#include "game/persistence/save_manager.h"
+
+#include <optional>
+#include <vector>
+
+#include "game/board/draggable_object.h"
+#include "game/board/element.h"
+#include "game/board/save_hook.h"
+#include "game/goals/task_record.h"
+#include "game/persistence/save_game_data.h"
+#include "game/persistence/save_sections.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/store/player_prefs.h"
+
+namespace cb {
+
+void SaveManager::OnCreate() {
+  if (instance && instance.Get() != this) {
+    Remove(gameObject());
+    return;
+  }
+  instance = this;
+  App::Current().KeepAcrossScenes(gameObject());
+  // The board and crafting reach the save manager only through these.
+  SaveHook::saveGameDelayed = [] {
+    if (instance) instance->SaveGameDelayed();
+  };
+  SaveHook::isLoading = [] { return instance && instance->isLoading; };
+}
+
+void SaveManager::OnRemove() {
+  if (instance.Get() != this) return;
+  instance.Reset();
+  SaveHook::saveGameDelayed = nullptr;
+  SaveHook::isLoading = nullptr;
+}
+
+void SaveManager::SaveGame() {
+  SaveGameData data;
+  for (DraggableObject* draggable : App::Current().FindObjectsOfType<DraggableObject>()) {
+    const Element* element = draggable->gameObject()->GetComponent<Element>();
+    if (!element) continue;
+    const Transform& t = draggable->transform();
+    data.objects.push_back({element->elementIndex, t.Position(), t.Rotation()});
+  }
+  if (const auto& readTasks = SaveSections::readTasks.Get()) {
+    if (std::optional<std::vector<TaskProgress>> tasks = readTasks())
+      for (const TaskProgress& task : *tasks) data.tasks.push_back({task.taskName, task.currentAmount});
+  }
+  if (const auto& findBlueprints = SaveSections::findBlueprints.Get()) {
+    for (const BlueprintOnBoard& blueprint : findBlueprints()) {
+      const Transform& t = blueprint.object->transform();
+      data.blueprints.push_back({blueprint.recipeIndex, t.Position(), t.Rotation()});
+    }
+  }
+
+  PlayerPrefs::SetString(kSaveKey, SaveGameDataToJson(data));
+  // Without the blueprints there is no counter to read: keep the stored one rather than zero it.
+  const auto& readIndex = SaveSections::readNextRecipeIndex.Get();
+  PlayerPrefs::SetInt(kBlueprintIndexKey, readIndex ? readIndex() : PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
+  PlayerPrefs::Save();
+}
+
+void SaveManager::SaveGameDelayed() {
+  if (isLoading) return;
+  StartRoutine(SaveAfterOneFrame(&App::Current().ActiveScene()));
+}
+
+Routine SaveManager::SaveAfterOneFrame(const Scene* requestedIn) {
+  co_await NextFrame();
+  // The manager outlives the scene that asked. Saving the next scene's board (the menu's is empty)
+  // would overwrite the game the request was about. The pointer is only compared: a scene load
+  // builds the new scene while the old one still exists, so the two never share an address.
+  if (&App::Current().ActiveScene() != requestedIn) {
+    Log::Info("Delayed save dropped: the scene it was asked for has been left.");
+    co_return;
+  }
+  SaveGame();
+}
+
+void SaveManager::LoadGame() {
+  isLoading = true;
+  if (const auto& writeIndex = SaveSections::writeNextRecipeIndex.Get())
+    writeIndex(PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
+
+  if (!PlayerPrefs::HasKey(kSaveKey)) {
+    Log::Info("No save data found!");
+    isLoading = false;
+    return;
+  }
+  SaveGameParse parsed = ParseSaveGameData(PlayerPrefs::GetString(kSaveKey));
+  if (!parsed.data) {
+    // Nothing has been removed yet, so the board the scene built stays and play goes on from it.
+    Log::Error("Save data is unreadable (" + parsed.error + "); starting a fresh scene.");
+    isLoading = false;
+    return;
+  }
+  if (parsed.skippedEntries > 0)
+    Log::Warning("Save data: skipped " + std::to_string(parsed.skippedEntries) + " malformed entries.");
+
+  RestoreObjects(*parsed.data);
+  RestoreBlueprints(*parsed.data);
+  RestoreTasks(*parsed.data);
+
+  Log::Info("Game loaded.");
+  if (const auto& refresh = SaveSections::refreshBlueprintPanel.Get()) refresh();
+  isLoading = false;
+}
+
+void SaveManager::RestoreObjects(const SaveGameData& data) {
+  App& app = App::Current();
+  for (DraggableObject* draggable : app.FindObjectsOfType<DraggableObject>()) app.Remove(draggable->gameObject());
+  for (const SaveObjectData& saved : data.objects) {
+    const GameObject* tmpl = recipeBook ? recipeBook->Template(saved.elementIndex) : nullptr;
+    if (!tmpl) {
+      Log::Warning("Invalid element index in save data or missing RecipeBook reference.");
+      continue;
+    }
+    // Restored objects lie where they were saved: no bounce.
+    app.Clone(*tmpl, saved.position, saved.rotation);
+  }
+}
+
+void SaveManager::RestoreBlueprints(const SaveGameData& data) {
+  const auto& findBlueprints = SaveSections::findBlueprints.Get();
+  const auto& restoreBlueprint = SaveSections::restoreBlueprint.Get();
+  // Without the blueprint behaviour the saved blueprint objects came back as plain elements above.
+  if (!findBlueprints || !restoreBlueprint) return;
+  App& app = App::Current();
+  // Includes the copies just made from the objects list: each blueprint comes back once, from here.
+  for (const BlueprintOnBoard& blueprint : findBlueprints()) app.Remove(blueprint.object);
+  if (data.blueprints.empty()) return;
+  if (!blueprintTemplate) {
+    Log::Warning("Blueprint template missing; saved blueprints were not restored.");
+    return;
+  }
+  for (const SaveBlueprintData& saved : data.blueprints) {
+    GameObject* copy = app.Clone(*blueprintTemplate, saved.position, saved.rotation);
+    restoreBlueprint(*copy, saved.recipeIndex);
+  }
+}
+
+void SaveManager::RestoreTasks(const SaveGameData& data) {
+  const auto& readTasks = SaveSections::readTasks.Get();
+  const auto& writeAmount = SaveSections::writeTaskAmount.Get();
+  if (!readTasks || !writeAmount) return;
+  std::optional<std::vector<TaskProgress>> tasks = readTasks();
+  if (!tasks) return;
+  for (const SaveTaskData& saved : data.tasks) {
+    for (std::size_t i = 0; i < tasks->size(); ++i) {
+      if (!TaskNamesMatch((*tasks)[i].taskName, saved.taskName)) continue;
+      writeAmount(i, saved.currentAmount);
+      break;
+    }
+  }
+}
+
+}  // namespace cb

@@ -1,0 +1,42 @@
+#pragma once
+// Writes the board, the task progress and the blueprints to the preference store as one JSON text,
+// and rebuilds the board from it. One manager lives for the whole program: the first one kept
+// across scenes, later copies remove themselves.
+#include <string>
+
+#include "game/board/recipe_book.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace cb {
+
+class GameObject;
+class Scene;
+struct SaveGameData;
+
+class SaveManager : public Behaviour<SaveManager> {
+ public:
+  static constexpr const char* kSaveKey = "SaveGameData";
+  static constexpr const char* kBlueprintIndexKey = "BlueprintNextIndex";
+
+  static inline Ref<SaveManager> instance;
+
+  bool isLoading = false;
+  SharedRecipeBook recipeBook;
+  Ref<GameObject> blueprintTemplate;
+
+  void SaveGame();
+  void SaveGameDelayed();
+  void LoadGame();
+
+  void OnCreate() override;
+  void OnRemove() override;
+
+ private:
+  Routine SaveAfterOneFrame(const Scene* requestedIn);
+  void RestoreObjects(const SaveGameData& data);
+  void RestoreBlueprints(const SaveGameData& data);
+  void RestoreTasks(const SaveGameData& data);
+};
+
+}  // namespace cb

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "e2e/automation_session.h"
+#include "e2e/program_runner.h"
+
+namespace cb::test {
+namespace {
+
+using nlohmann::json;
+
+bool HasElementNear(const json& state, int index, float x, float z) {
+  for (const json& e : state["elements"])
+    if (e["index"] == index && std::abs(e["position"][0].get<float>() - x) < 0.3f &&
+        std::abs(e["position"][2].get<float>() - z) < 0.3f)
+      return true;
+  return false;
+}
+
+// The board is saved as it changes; a program killed right after still finds it on the next run,
+// and the menu's load button brings it back.
+TEST(SaveSession, ABoardSavedBeforeACrashIsLoadedFromTheMenu) {
+  std::string prefs = TempDir() + "/prefs.sqlite3";
+  {
+    AutomationSession first(prefs);
+    ASSERT_TRUE(first.Send({{"cmd", "frames"}, {"count", 2}})["ok"]);
+    ASSERT_TRUE(first.Send({{"cmd", "spawn"}, {"element", 4}, {"x", 5.0}, {"z", -7.0}})["ok"]);
+    first.Send({{"cmd", "frames"}, {"count", 5}});  // the new stone's delayed save
+    json prefsReply = first.Send({{"cmd", "prefs"}});
+    bool saved = false;
+    for (const json& p : prefsReply["prefs"]) saved |= p["key"] == "SaveGameData";
+    ASSERT_TRUE(saved) << prefsReply;
+    first.Kill();
+  }
+  AutomationSession second(prefs, "Menu");
+  second.Send({{"cmd", "frames"}, {"count", 2}});
+  json state = second.Send({{"cmd", "state"}})["state"];
+  ASSERT_EQ(state["scene"], "Menu");
+  json click = second.Send({{"cmd", "click"}, {"name", "Load Game Button"}});
+  ASSERT_TRUE(click["ok"]) << click;
+  second.Send({{"cmd", "frames"}, {"count", 3}});
+  state = second.Send({{"cmd", "state"}})["state"];
+  EXPECT_EQ(state["scene"], "CityBuilder");
+  EXPECT_TRUE(HasElementNear(state, 4, 5.0f, -7.0f)) << state["elements"];
+}
+
+}  // namespace
+}  // namespace cb::test
