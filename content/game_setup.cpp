@@ -5,6 +5,7 @@
 #include "content/content_service.h"
 #include "content/scenes/scenes.h"
 #include "game/crafting/progress_bar_template.h"
+#include "game/goals/goals_hooks.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sound_synth.h"
 #include "platform/core/log.h"
@@ -42,6 +43,7 @@ void InstallGame(App& app, GameOptions options) {
   auto* contentService = app.AddService(std::make_unique<ContentService>(std::move(content)));
   contentService->SetRecipeBook(BuildRecipeBook(app, contentService->content()));
   contentService->SetProgressBarTemplate(CreateProgressBarTemplate(app));
+  InstallGoalsHooks();
   RegisterScenes(app);
 }
 

@@ -4,6 +4,7 @@
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/creatures/human.h"
+#include "game/goals/blueprint.h"
 #include "platform/core/app.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -46,6 +47,21 @@ void AddNameLabel(App& app, GameObject& element, const ElementDefinition& defini
   label->SetActive(false);
 }
 
+// The blueprint's own label, always shown: the products of the recipe it reveals.
+void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
+  auto* blueprint = element.AddComponent<Blueprint>();
+  GameObject* label = app.CreateTemplate("Blueprint Text Canvas", &element);
+  label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.5f, 0.f});
+  auto* canvas = label->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::WorldSpace;
+  canvas->sortingOrder = 5;
+  label->AddComponent<RectTransform>()->sizeDelta = {4.f, 0.6f};
+  GameObject* textObject = app.CreateTemplate("Blueprint Text", label);
+  textObject->AddComponent<RectTransform>()->Stretch();
+  textObject->AddComponent<Text>(definition.name)->fontSize = 0.4f;
+  blueprint->blueprintTextPath = "Blueprint Text Canvas/Blueprint Text";
+}
+
 }  // namespace
 
 float ElementHalfHeight(const ElementDefinition& definition) {
@@ -85,6 +101,7 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
   if (definition.human || definition.animal) object->AddComponent<Animator>();
   if (definition.human) object->AddComponent<Human>()->health = definition.human->health;
   if (definition.hasNameLabel) AddNameLabel(app, *object, definition);
+  if (definition.HasBehaviour("Blueprint")) AddBlueprint(app, *object, definition);
   return object;
 }
 
@@ -93,6 +110,8 @@ SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   book->recipes = content.recipes;
   for (const ElementDefinition& definition : content.elements)
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
+  for (const Ref<GameObject>& tmpl : book->possibleElements)
+    if (auto* blueprint = tmpl ? tmpl->GetComponent<Blueprint>() : nullptr) blueprint->recipeBook = book;
   return book;
 }
 

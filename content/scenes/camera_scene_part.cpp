@@ -25,6 +25,13 @@ constexpr int kDragCanvasOrder = -10;
 // Pixels of drag to pan input: about the speed at which the ground follows the finger.
 constexpr float kDragScale = 0.15f;
 
+// The goals' panels, hidden ones included (the scene's finder sees only active objects).
+RectTransform* PanelRect(const Scene& scene, const std::string& name) {
+  for (const auto& object : scene.Objects())
+    if (object->name == name) return object->GetComponent<RectTransform>();
+  return nullptr;
+}
+
 RotationBtn* AddDragArea(UiKit& kit) {
   GameObject* canvas = kit.ScreenCanvas("Camera Drag Canvas", kDragCanvasOrder);
   GameObject* area = kit.Overlay(canvas, "Camera Drag Area", {0.f, 0.f, 0.f, 0.f}, true);
@@ -52,6 +59,9 @@ CameraControl* AddCameraControl(UiKit& kit, CityBuilderParts& parts) {
   zoom->direction = SliderDirection::BottomToTop;
   kit.Label(parts.canvas, "Zoom Caption", "缩放", {anchor::Right, {-22, -85}, {80, 40}}, 28.f);
   control->sizeSlider = zoom;
+  // The wheel and pinch leave the view alone while the player scrolls these panels.
+  control->taskPanelRect = PanelRect(parts.scene, "Task Panel");
+  control->blueprintPanelRect = PanelRect(parts.scene, "Blueprint Panel");
   return control;
 }
 
@@ -91,8 +101,10 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
 }  // namespace
 
 void AddCameraToCityBuilder(CityBuilderParts& parts) {
-  // Before any board object's creation step, so every draggable finds the camera control.
+  // Before any creation or start step: every draggable finds the camera control, and the task
+  // manager's start may already raise the shop level.
   InstallCameraControlLookup();
+  InstallShopLevelHook();
   UiKit kit(parts.scene);
   AddDragArea(kit);
   AddCameraControl(kit, parts);

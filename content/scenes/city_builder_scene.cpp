@@ -153,6 +153,7 @@ void BuildCityBuilderScene(Scene& scene) {
   // Each subsystem's part of the scene (see scene_builders.h).
   AddMenusToCityBuilder(parts);
   AddSaveToCityBuilder(parts);
+  AddGoalsToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);

@@ -51,6 +51,7 @@ struct CityBuilderParts {
 
 // Subsystems add their own objects to the game scene through functions like these, each in its own
 // file under content/scenes/, called at the end of BuildCityBuilderScene.
+void AddGoalsToCityBuilder(CityBuilderParts& parts);
 
 void AddMenusToCityBuilder(CityBuilderParts& parts);
 // The save manager, for every scene that may be the first of a run; see save_scene_part.cpp.

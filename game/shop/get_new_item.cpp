@@ -5,9 +5,10 @@
 #include "game/board/element.h"
 #include "game/board/shop_tables.h"
 #include "game/crafting/crafting_hooks.h"
+#include "game/goals/blueprint.h"
+#include "game/goals/shop_level_hook.h"
 #include "game/settlement/game_manager.h"
 #include "game/shop/camera_glide.h"
-#include "game/shop/shop_hooks.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -24,6 +25,12 @@ void GetNewItem::UseTables(const ShopTables& tables) {
   level2Weights = tables.level2Weights;
   spawnRange = tables.spawnRange;
 }
+
+void InstallShopLevelHook() {
+  ShopLevelHook::setButtonLevel = [](int level) { GetNewItem::buttonLevel = level; };
+}
+
+void GetNewItem::OnCreate() { InstallShopLevelHook(); }
 
 void GetNewItem::OnStart() {
   HideButtonLevel();
@@ -112,10 +119,12 @@ void GetNewItem::GetItem() {
 }
 
 void GetNewItem::BindBlueprint(GameObject& bought) {
-  if (!ShopHooks::nextRecipeIndex.Get()) return;
-  int& next = ShopHooks::nextRecipeIndex.Get()();
-  while (IsBlueprintDiscovered(next)) ++next;
-  if (ShopHooks::bindBoughtBlueprint.Get()) ShopHooks::bindBoughtBlueprint.Get()(bought, next);
+  int& next = Blueprint::nextRecipeIndex.Get();
+  while (Blueprint::IsDiscovered(next)) ++next;
+  if (auto* blueprint = bought.GetComponent<Blueprint>()) {
+    blueprint->isAccidental = false;
+    blueprint->recipeIndex = next;
+  }
   ++next;
 }
 

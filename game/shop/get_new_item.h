@@ -35,7 +35,8 @@ class GetNewItem : public Behaviour<GetNewItem> {
   static constexpr const char* kBuyTask = "Buy an item";
   static constexpr const char* kBlueprintTask = "Get a blueprint from the magic button";
 
-  // Shop level: 1 at program start, 2 once every task is complete (the task manager raises it).
+  // Shop level: 1 at program start, 2 once every task is complete (the task manager raises it
+  // through its shop-level hook).
   static inline ProcessWide<int> buttonLevel{1};
 
   Ref<AudioSource> audioSource;
@@ -74,6 +75,7 @@ class GetNewItem : public Behaviour<GetNewItem> {
   // A landing point outside the excluded centre, within spawnRange; needs spawnRange > 10.
   glm::vec3 DrawLandingPoint() const;
 
+  void OnCreate() override;
   void OnStart() override;
 
  private:
@@ -83,5 +85,8 @@ class GetNewItem : public Behaviour<GetNewItem> {
   void ReportPurchase();
   Routine HideNoticeLater(Ref<GameObject> notice);
 };
+
+// Lets the task manager raise the shop level without knowing the shop.
+void InstallShopLevelHook();
 
 }  // namespace cb

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "game/shop/camera_glide.h"
+#include "game/goals/shop_level_hook.h"
+#include "game/goals/task_manager.h"
 #include "game/shop/shop_fixture.h"
 
 namespace cb {
@@ -171,26 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"IndexOutsideTheCatalogue", 1, {40}, 0, "Chosen index 40 is out of bounds. Defaulting to 0."}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
-TEST_F(ShopFixture, LevelTwoSellsFromTheLevelTwoTable) {
+TEST_F(ShopFixture, OnceEveryTaskIsCompleteTheShopSellsFromTheLevelTwoTable) {
+  auto tasks = std::make_shared<TaskList>();
+  tasks->tasks.push_back({"Buy an item", "", 1, 0, 0});
+  auto* taskManager = app.CreateObject("Task Manager")->AddComponent<TaskManager>();
+  taskManager->taskListAsset = taskManager->taskList = tasks;
+  Start(2);
   EXPECT_EQ(GetNewItem::buttonLevel.Get(), 1);
-  GetNewItem::buttonLevel = 2;  // what the task manager does once every task is complete
-  Start(1);
+  shop->GetItem();  // completes the only task
+  EXPECT_EQ(GetNewItem::buttonLevel.Get(), 2);
   shop->GetItem();
-  ASSERT_EQ(Bought().size(), 1u);
-  EXPECT_EQ(Bought()[0]->elementIndex, 13);
+  std::map<int, int> kinds;
+  for (Element* e : Bought()) ++kinds[e->elementIndex];
+  EXPECT_EQ(kinds, (std::map<int, int>{{6, 1}, {13, 1}}));
+}
+
+TEST_F(ShopFixture, TheShopLevelHookIsFilledAtCreation) {
+  ASSERT_TRUE(ShopLevelHook::setButtonLevel.Get());
+  ShopLevelHook::setButtonLevel.Get()(2);
+  EXPECT_EQ(GetNewItem::buttonLevel.Get(), 2);
 }
 
 TEST_F(ShopFixture, ABoughtBlueprintRevealsTheNextUndiscoveredRecipe) {
   shop->level1Indexes = {24};
-  discovered = {0, 1};
+  Blueprint::discoveredBlueprints = std::set<int>{0, 1};
   Start(1);
   shop->GetItem();
   ASSERT_EQ(Bought().size(), 1u);
-  auto* blueprint = Bought()[0]->gameObject()->GetComponent<BlueprintStandIn>();
+  auto* blueprint = Bought()[0]->gameObject()->GetComponent<Blueprint>();
   ASSERT_NE(blueprint, nullptr);
   EXPECT_EQ(blueprint->recipeIndex, 2);
   EXPECT_FALSE(blueprint->isAccidental);
-  EXPECT_EQ(nextRecipeIndex, 3);
+  EXPECT_EQ(Blueprint::nextRecipeIndex.Get(), 3);
   EXPECT_TRUE(Reported("Buy an item"));
   EXPECT_TRUE(Reported("Get a blueprint from the magic button"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Gaga Baga"));

@@ -1,12 +1,11 @@
 #pragma once
 // A game scene reduced to what the shop needs: the "Manager" with its coins, a main camera, a
 // catalogue of 25 plain element templates (index 24 the blueprint), the shop button's labels,
-// notice and tutorial, a recording store, and hooks that record task reports and bind blueprints.
+// notice and tutorial, a recording store, and a hook that records task reports.
 // The shop starts on the first Frame(), so a test may set its tables and the store first.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,28 +13,23 @@
 #include "game/board/element.h"
 #include "game/board/recipe_book.h"
 #include "game/crafting/crafting_hooks.h"
+#include "game/goals/blueprint.h"
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement_scene.h"
 #include "game/shop/get_new_item.h"
-#include "game/shop/shop_hooks.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
 
 namespace cb {
-
-// What a bought blueprint was told: stands in for the Blueprint behaviour's fields.
-struct BlueprintStandIn : Behaviour<BlueprintStandIn> {
-  int recipeIndex = -1;
-  bool isAccidental = true;
-};
 
 class ShopFixture : public ::testing::Test {
  protected:
@@ -52,8 +46,6 @@ class ShopFixture : public ::testing::Test {
   Text* caption = nullptr;
   Text* levelText = nullptr;
   std::vector<std::pair<std::string, int>> taskReports;
-  std::set<int> discovered;
-  int nextRecipeIndex = 0;
   LogCapture log;
 
   void SetUp() override {
@@ -66,14 +58,6 @@ class ShopFixture : public ::testing::Test {
 
     CraftingHooks::updateTaskProgress = [this](const std::string& name, int amount) {
       taskReports.emplace_back(name, amount);
-    };
-    CraftingHooks::isBlueprintDiscovered = [this](int recipe) { return discovered.count(recipe) > 0; };
-    ShopHooks::nextRecipeIndex = [this]() -> int& { return nextRecipeIndex; };
-    ShopHooks::bindBoughtBlueprint = [](GameObject& bought, int recipe) {
-      if (auto* b = bought.GetComponent<BlueprintStandIn>()) {
-        b->isAccidental = false;
-        b->recipeIndex = recipe;
-      }
     };
 
     GameObject* cam = app.CreateObject("Main Camera");
@@ -90,8 +74,9 @@ class ShopFixture : public ::testing::Test {
     auto book = std::make_shared<RecipeBook>();
     for (int i = 0; i < kCatalogueSize; ++i) {
       GameObject* t = app.CreateTemplate("Kind " + std::to_string(i));
+      t->AddComponent<Rigidbody>();
       t->AddComponent<Element>()->elementIndex = i;
-      if (i == GetNewItem::kBlueprintIndex) t->AddComponent<BlueprintStandIn>();
+      if (i == GetNewItem::kBlueprintIndex) t->AddComponent<Blueprint>()->isAccidental = true;
       book->possibleElements.emplace_back(t);
     }
     book_ = book;

@@ -1,0 +1,142 @@
+// The goals' part of the game scene: the task manager, the task list and blueprint panels with the
+// buttons that open and close them, and the row and card templates the panels clone.
+#include "content/content_service.h"
+#include "content/scenes/scene_builders.h"
+#include "content/scenes/ui_kit.h"
+#include "game/goals/blueprint_ui.h"
+#include "game/goals/blueprint_ui_manager.h"
+#include "game/goals/task_list_ui.h"
+#include "game/goals/task_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/resources.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/vertical_layout_group.h"
+
+namespace cb {
+namespace {
+
+constexpr float kTaskPanelWidth = 760.f;
+constexpr float kTaskRowHeight = 56.f;
+constexpr float kBlueprintPanelWidth = 1240.f;
+constexpr float kCardHeight = 32.f;
+constexpr float kCardSpacing = 3.f;
+
+GameObject* ListContent(Scene& scene, GameObject* panel, const std::string& name, float top, float spacing) {
+  GameObject* content = scene.Create(name, panel);
+  auto* rect = content->AddComponent<RectTransform>();
+  rect->Stretch();
+  auto* layout = content->AddComponent<VerticalLayoutGroup>();
+  layout->padding = {20.f, 20.f, top, 20.f};
+  layout->spacing = spacing;
+  layout->childControlWidth = true;
+  return content;
+}
+
+// A row: its label, and a "Checkbox" child whose image is the check mark.
+GameObject* TaskRowTemplate(UiKit& kit, GameObject* holder) {
+  GameObject* row = kit.Panel(holder, "Task Row", {anchor::TopLeft, {0, 0}, {kTaskPanelWidth - 40, kTaskRowHeight - 6}},
+                              {1.f, 1.f, 1.f, 0.08f});
+  row->GetComponent<Image>()->raycastTarget = false;
+  GameObject* box = kit.Panel(row, "Checkbox", {anchor::Left, {10, 0}, {38, 38}}, palette::Ink);
+  box->GetComponent<Image>()->raycastTarget = false;
+  kit.Label(row, "Task Text", "", {anchor::Left, {64, 0}, {kTaskPanelWidth - 120, kTaskRowHeight - 6}}, 30.f,
+            TextAnchor::MiddleLeft);
+  return row;
+}
+
+GameObject* BlueprintCardTemplate(UiKit& kit, GameObject* holder, const SharedRecipeBook& book) {
+  GameObject* card = kit.Panel(holder, "Blueprint Card", {anchor::TopLeft, {0, 0}, {kBlueprintPanelWidth - 40, kCardHeight}},
+                               {0.24f, 0.44f, 0.71f, 0.5f});
+  card->GetComponent<Image>()->raycastTarget = false;
+  kit.Label(card, "Title Text", "", {anchor::Left, {12, 0}, {420, kCardHeight}}, 24.f, TextAnchor::MiddleLeft);
+  kit.Label(card, "Description Text", "", {anchor::Right, {-12, 0}, {kBlueprintPanelWidth - 500, kCardHeight}}, 20.f,
+            TextAnchor::MiddleLeft);
+  card->AddComponent<BlueprintUI>()->recipeBook = book;
+  return card;
+}
+
+void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
+  Scene& scene = parts.scene;
+  auto* manager = scene.Create("Task Manager")->AddComponent<TaskManager>();
+  // A fresh copy of the authored list for every game scene: a new game starts from zero even when
+  // no task manager was there to reset the last one.
+  if (parts.content) manager->taskListAsset = std::make_shared<TaskList>(parts.content->content().tasks);
+
+  Button* open = kit.MakeButton(parts.canvas, "Tasks Button", "任务", {anchor::TopLeft, {24, -160}, {220, 90}});
+  size_t rows = parts.content ? parts.content->content().tasks.tasks.size() : 0;
+  float height = 90.f + kTaskRowHeight * static_cast<float>(rows > 0 ? rows : 1) + 20.f;
+  GameObject* panel = kit.Panel(parts.canvas, "Task Panel", {anchor::TopLeft, {24, -270}, {kTaskPanelWidth, height}},
+                                palette::Panel);
+  kit.Label(panel, "Task Panel Title", "任务", {anchor::Top, {0, -14}, {400, 60}}, 44.f);
+  Button* close = kit.MakeButton(panel, "Close Task Panel Button", "关闭", {anchor::TopRight, {-14, -14}, {120, 60}},
+                                 palette::ButtonDark, 28.f);
+  close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
+  GameObject* content = ListContent(scene, panel, "Task Content", 90.f, 0.f);
+  Text* none = kit.Label(panel, "No Tasks Text", "暂无任务", {anchor::Center, {0, -20}, {600, 60}}, 34.f);
+
+  auto* ui = scene.Create("Task List UI")->AddComponent<TaskListUI>();
+  ui->audioSource = parts.sfx;
+  ui->clickSound = Resources::LoadAudioClip("Audio/click");
+  ui->toggleButton = open;
+  ui->taskPanel = panel;
+  ui->taskContent = content;
+  ui->taskItemTemplate = TaskRowTemplate(kit, templates);
+  ui->noTasksText = none;
+  ui->checkedSprite = "check_mark";
+  // The painter draws a tick for any sprite whose name holds "check".
+  ui->uncheckedSprite = "box_empty";
+  ui->taskManager = manager;
+  close->onClick.Add([self = Ref<TaskListUI>(ui)] {
+    if (self && self->isExpanded) self->TogglePanel();
+  });
+}
+
+void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
+  Scene& scene = parts.scene;
+  SharedRecipeBook book = parts.content ? parts.content->recipeBook() : nullptr;
+  int recipes = book ? static_cast<int>(book->recipes.size()) : 0;
+
+  Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", "蓝图", {anchor::TopLeft, {264, -160}, {220, 90}});
+  GameObject* panel = kit.Panel(parts.canvas, "Blueprint Panel", {anchor::Center, {0, -20}, {kBlueprintPanelWidth, 1020}},
+                                palette::Panel);
+  kit.Label(panel, "Blueprint Panel Title", "蓝图", {anchor::Top, {0, -10}, {400, 56}}, 40.f);
+  Button* close = kit.MakeButton(panel, "Close Blueprint Panel Button", "关闭",
+                                 {anchor::TopRight, {-14, -10}, {120, 56}}, palette::ButtonDark, 28.f);
+  close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
+  GameObject* cards = ListContent(scene, panel, "Blueprint Cards", 76.f, kCardSpacing);
+  Text* none = kit.Label(panel, "No Blueprints Text", "还没有发现蓝图", {anchor::Center, {0, 0}, {700, 60}}, 34.f);
+
+  auto* manager = scene.Create("Blueprint UI Manager")->AddComponent<BlueprintUIManager>();
+  manager->audioSource = parts.sfx;
+  manager->clickSound = Resources::LoadAudioClip("Audio/click");
+  manager->blueprintPanel = panel;
+  manager->noBlueprintsText = none;
+  manager->blueprintCardTemplate = BlueprintCardTemplate(kit, templates, book);
+  manager->blueprintUIParent = cards;
+  // The panel holds a card for every recipe of the book.
+  if (recipes > 0) manager->maxBlueprintIndex = recipes - 1;
+  Ref<BlueprintUIManager> self(manager);
+  open->onClick.Add([self] {
+    if (self) self->TogglePanel();
+  });
+  close->onClick.Add([self] {
+    if (self && self->blueprintPanel && self->blueprintPanel->activeSelf()) self->TogglePanel();
+  });
+}
+
+}  // namespace
+
+void AddGoalsToCityBuilder(CityBuilderParts& parts) {
+  UiKit kit(parts.scene);
+  // The panels clone rows and cards from here; kept inactive so the templates themselves never show.
+  GameObject* templates = parts.scene.Create("Goals Templates", parts.canvas);
+  templates->SetActive(false);
+  AddTasks(parts, kit, templates);
+  AddBlueprints(parts, kit, templates);
+}
+
+}  // namespace cb
