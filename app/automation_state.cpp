@@ -5,6 +5,8 @@
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/creatures/human.h"
+#include "game/goals/blueprint.h"
+#include "game/goals/task_manager.h"
 #include "game/crafting/element_combiner.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
@@ -74,6 +76,30 @@ json Settlement(App& app) {
   return s;
 }
 
+json Tasks() {
+  json list = json::array();
+  TaskManager* manager = TaskManager::Instance.Get();
+  if (!manager || !manager->taskList) return list;
+  for (const Task_& t : manager->taskList->tasks)
+    list.push_back({{"name", t.taskName},
+                    {"current", t.currentAmount},
+                    {"required", t.requiredAmount},
+                    {"completed", t.IsCompleted()}});
+  return list;
+}
+
+json Blueprints(App& app, ElementIds& ids) {
+  json onBoard = json::array();
+  for (Blueprint* b : app.FindObjectsOfType<Blueprint>())
+    onBoard.push_back({{"id", ids.IdOf(b->gameObject())},
+                       {"recipeIndex", b->recipeIndex},
+                       {"isAccidental", b->isAccidental},
+                       {"isLoaded", b->isLoaded}});
+  return {{"discovered", Blueprint::discoveredBlueprints.Get()},
+          {"nextRecipeIndex", Blueprint::nextRecipeIndex.Get()},
+          {"onBoard", onBoard}};
+}
+
 json Interface() {
   json ui = json::array();
   for (const UiObjectInfo& o : UiQueries::ListObjects()) {
@@ -106,6 +132,8 @@ json DumpState(App& app, ElementIds& ids) {
   s["settlement"] = Settlement(app);
   s["elements"] = Elements(app, ids);
   s["combinations"] = Combinations(ids);
+  s["tasks"] = Tasks();
+  s["blueprints"] = Blueprints(app, ids);
   s["interface"] = Interface();
   s["landmarks"] = Landmarks(app);
   if (Camera* camera = Camera::main())

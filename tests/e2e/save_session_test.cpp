@@ -20,13 +20,29 @@ bool HasElementNear(const json& state, int index, float x, float z) {
 
 // The board is saved as it changes; a program killed right after still finds it on the next run,
 // and the menu's load button brings it back.
+json TaskNamed(const json& state, const std::string& name) {
+  for (const json& t : state["tasks"])
+    if (t["name"] == name) return t;
+  return nullptr;
+}
+
 TEST(SaveSession, ABoardSavedBeforeACrashIsLoadedFromTheMenu) {
   std::string prefs = TempDir() + "/prefs.sqlite3";
   {
     AutomationSession first(prefs);
     ASSERT_TRUE(first.Send({{"cmd", "frames"}, {"count", 2}})["ok"]);
     ASSERT_TRUE(first.Send({{"cmd", "spawn"}, {"element", 4}, {"x", 5.0}, {"z", -7.0}})["ok"]);
-    first.Send({{"cmd", "frames"}, {"count", 5}});  // the new stone's delayed save
+    // A villager works a fresh tree once: wood, task progress and a blueprint, all saved.
+    json tree = first.Send({{"cmd", "spawn"}, {"element", 1}, {"x", -3.0}, {"z", -7.0}});
+    json start = first.Send({{"cmd", "state"}})["state"];
+    int villager = -1;
+    for (const json& e : start["elements"])
+      if (e["index"] == 0) villager = e["id"];
+    first.Send({{"cmd", "drag"}, {"id", villager}, {"x", -2.4}, {"z", -7.0}});
+    first.Send({{"cmd", "advance"}, {"seconds", 6.5}});
+    json played = first.Send({{"cmd", "state"}})["state"];
+    ASSERT_EQ(TaskNamed(played, "Put a person to work on a tree")["current"], 1) << played["tasks"];
+    ASSERT_FALSE(played["blueprints"]["discovered"].empty());
     json prefsReply = first.Send({{"cmd", "prefs"}});
     bool saved = false;
     for (const json& p : prefsReply["prefs"]) saved |= p["key"] == "SaveGameData";
@@ -43,6 +59,8 @@ TEST(SaveSession, ABoardSavedBeforeACrashIsLoadedFromTheMenu) {
   state = second.Send({{"cmd", "state"}})["state"];
   EXPECT_EQ(state["scene"], "CityBuilder");
   EXPECT_TRUE(HasElementNear(state, 4, 5.0f, -7.0f)) << state["elements"];
+  EXPECT_EQ(TaskNamed(state, "Put a person to work on a tree")["current"], 1) << state["tasks"];
+  EXPECT_FALSE(state["blueprints"]["onBoard"].empty());
 }
 
 }  // namespace
