@@ -155,6 +155,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddSaveToCityBuilder(parts);
   AddGoalsToCityBuilder(parts);
   AddCreaturesToCityBuilder(parts);
+  AddCameraToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);
 }

@@ -57,6 +57,8 @@ void AddMenusToCityBuilder(CityBuilderParts& parts);
 // The save manager, for every scene that may be the first of a run; see save_scene_part.cpp.
 GameObject* CreateSaveManager(Scene& scene, const ContentService* content);
 void AddSaveToCityBuilder(CityBuilderParts& parts);
+// The camera's pan and zoom controls and the item shop.
+void AddCameraToCityBuilder(CityBuilderParts& parts);
 
 void AddCreaturesToCityBuilder(CityBuilderParts& parts);
 

@@ -41,8 +41,11 @@ TEST(CraftingSession, VillagerDroppedOnATreeProducesWood) {
   ASSERT_EQ(state["combinations"].size(), 1u) << state["combinations"];
   EXPECT_EQ(state["combinations"][0]["ingredients"].size(), 2u);
 
-  session.Send({{"cmd", "advance"}, {"seconds", 7.0}});
-  state = session.Send({{"cmd", "state"}})["state"];
+  // Each cycle draws wood or, less often, a sapling; a few cycles are sure to give wood.
+  for (int cycle = 0; cycle < 4 && CountOfKind(state, 3) == woodBefore; ++cycle) {
+    session.Send({{"cmd", "advance"}, {"seconds", 6.1}});
+    state = session.Send({{"cmd", "state"}})["state"];
+  }
   EXPECT_GT(CountOfKind(state, 3), woodBefore) << "a completed cycle leaves wood on the board";
 }
 

@@ -39,8 +39,13 @@ TEST(SaveSession, ABoardSavedBeforeACrashIsLoadedFromTheMenu) {
     for (const json& e : start["elements"])
       if (e["index"] == 0) villager = e["id"];
     first.Send({{"cmd", "drag"}, {"id", villager}, {"x", -2.4}, {"z", -7.0}});
-    first.Send({{"cmd", "advance"}, {"seconds", 6.5}});
-    json played = first.Send({{"cmd", "state"}})["state"];
+    // Each cycle draws wood or, less often, a sapling; only wood counts for the task.
+    json played;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+      first.Send({{"cmd", "advance"}, {"seconds", 6.1}});
+      played = first.Send({{"cmd", "state"}})["state"];
+      if (TaskNamed(played, "Put a person to work on a tree")["current"] == 1) break;
+    }
     ASSERT_EQ(TaskNamed(played, "Put a person to work on a tree")["current"], 1) << played["tasks"];
     ASSERT_FALSE(played["blueprints"]["discovered"].empty());
     json prefsReply = first.Send({{"cmd", "prefs"}});

@@ -1,0 +1,148 @@
+#include "game/shop/get_new_item.h"
+
+#include <cmath>
+
+#include "game/board/element.h"
+#include "game/board/shop_tables.h"
+#include "game/crafting/crafting_hooks.h"
+#include "game/goals/blueprint.h"
+#include "game/goals/shop_level_hook.h"
+#include "game/settlement/game_manager.h"
+#include "game/shop/camera_glide.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/text.h"
+
+namespace cb {
+
+void GetNewItem::UseTables(const ShopTables& tables) {
+  level1Indexes = tables.level1Indexes;
+  level1Weights = tables.level1Weights;
+  level2Indexes = tables.level2Indexes;
+  level2Weights = tables.level2Weights;
+  spawnRange = tables.spawnRange;
+}
+
+void InstallShopLevelHook() {
+  ShopLevelHook::setButtonLevel = [](int level) { GetNewItem::buttonLevel = level; };
+}
+
+void GetNewItem::OnCreate() { InstallShopLevelHook(); }
+
+void GetNewItem::OnStart() {
+  HideButtonLevel();
+  if (GameObject* manager = FindObject("Manager")) gameManager = manager->GetComponent<GameManager>();
+  finishedBlueprintTutorial = PlayerPrefs::GetInt(kBlueprintTutorialKey, 0) == 1;
+  if (GameObject* tutorial = blueprintTutorial.Get()) tutorial->SetActive(!finishedBlueprintTutorial);
+  SetNextElement();
+}
+
+void GetNewItem::ShowButtonLevel() {
+  Text* label = buttonLevelText.Get();
+  if (!label) return;
+  label->SetText("等级 1\r\n（完成所有任务以升级按钮）");
+  label->gameObject()->SetActive(true);
+}
+
+void GetNewItem::HideButtonLevel() {
+  if (Text* label = buttonLevelText.Get()) label->gameObject()->SetActive(false);
+}
+
+glm::vec3 GetNewItem::DrawLandingPoint() const {
+  float x = 0.f, z = 0.f;
+  do {
+    x = Random::Range(-spawnRange, spawnRange);
+    z = Random::Range(-spawnRange, spawnRange);
+  } while (std::abs(x) < kExcludedCentreHalfSide && std::abs(z) < kExcludedCentreHalfSide);
+  return {x, kSpawnHeight, z};
+}
+
+// Everything a purchase needs besides the coin, checked before the coin is taken: a purchase that
+// cannot deliver keeps the player's coin.
+bool GetNewItem::CanDeliver() const {
+  if (!(spawnRange > kExcludedCentreHalfSide)) {
+    Log::Warning("spawnRange is too small to exclude the center. No valid spawn positions!");
+    return false;
+  }
+  if (!recipeBook || recipeBook->possibleElements.empty()) {
+    Log::Warning("No recipeBook or no possibleElements found!");
+    return false;
+  }
+  if (nextElement < 0 || nextElement >= static_cast<int>(recipeBook->possibleElements.size())) {
+    Log::Warning("Invalid nextElement index: " + std::to_string(nextElement));
+    return false;
+  }
+  if (!recipeBook->Template(nextElement)) {
+    Log::Warning("The template of element " + std::to_string(nextElement) + " is missing; nothing was bought.");
+    return false;
+  }
+  return true;
+}
+
+void GetNewItem::GetItem() {
+  if (GameObject* tutorial = blueprintTutorial.Get(); !finishedBlueprintTutorial && tutorial && tutorial->activeSelf()) {
+    tutorial->SetActive(false);
+    finishedBlueprintTutorial = true;
+    PlayerPrefs::SetInt(kBlueprintTutorialKey, 1);
+    PlayerPrefs::Save();
+  }
+
+  SetNextElement();
+  if (AudioSource* source = audioSource.Get(); source && clickSound) source->PlayOneShot(clickSound);
+
+  GameManager* manager = gameManager.Get();
+  if (!manager) {
+    Log::Warning("The shop has no GameManager on \"Manager\": nothing can be bought.");
+    return;
+  }
+  if (manager->coins < nextPrice) {
+    Log::Info("Not enough coins to purchase this item!");
+    if (GameObject* notice = notEnoughText.Get()) {
+      notice->SetActive(true);
+      StartRoutine(HideNoticeLater(notice));
+    }
+    return;
+  }
+  if (!CanDeliver()) return;
+
+  manager->AddCoins(-nextPrice);
+  const glm::vec3 landing = DrawLandingPoint();
+  GameObject* bought = App::Current().Clone(*recipeBook->Template(nextElement), landing, glm::quat(1, 0, 0, 0));
+  if (Element* element = bought->GetComponent<Element>()) element->Bounce();
+  if (nextElement == kBlueprintIndex) BindBlueprint(*bought);
+  ReportPurchase();
+
+  StartRoutine(CameraGlide(landing + cameraOffset, EulerDegrees(cameraRotation), cameraTransitionTime));
+}
+
+void GetNewItem::BindBlueprint(GameObject& bought) {
+  int& next = Blueprint::nextRecipeIndex.Get();
+  while (Blueprint::IsDiscovered(next)) ++next;
+  if (auto* blueprint = bought.GetComponent<Blueprint>()) {
+    blueprint->isAccidental = false;
+    blueprint->recipeIndex = next;
+  }
+  ++next;
+}
+
+void GetNewItem::ReportPurchase() {
+  if (!HasTaskManager()) {
+    Log::Warning("TaskManager instance not found!");
+    return;
+  }
+  UpdateTaskProgress(kBuyTask, 1);
+  if (nextElement == kBlueprintIndex) {
+    UpdateTaskProgress(kBlueprintTask, 1);
+    Log::Info("Gaga Baga");
+  }
+}
+
+Routine GetNewItem::HideNoticeLater(Ref<GameObject> notice) {
+  co_await Seconds(kNoticeSeconds);
+  if (GameObject* n = notice.Get()) n->SetActive(false);
+}
+
+}  // namespace cb

@@ -1,0 +1,92 @@
+#pragma once
+// The shop button ("magic button") of the game scene: each press spends a coin and drops one new
+// element, drawn by weight from the current level's candidates, onto the board outside the centre,
+// then glides the camera to it. Bought blueprints reveal the next undiscovered recipe.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/board/recipe_book.h"
+#include "platform/core/component.h"
+#include "platform/core/process_wide.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace cb {
+
+class AudioSource;
+class GameManager;
+class Text;
+struct AudioClip;
+struct ShopTables;
+
+class GetNewItem : public Behaviour<GetNewItem> {
+ public:
+  static constexpr int kPrice = 1;
+  static constexpr int kBlueprintIndex = 24;
+  static constexpr int kVillagerIndex = 0;
+  static constexpr float kSpawnHeight = 2.f;
+  static constexpr float kExcludedCentreHalfSide = 10.f;
+  static constexpr float kNoticeSeconds = 2.f;
+  static constexpr const char* kBlueprintTutorialKey = "FinishedBlueprintTutorial";
+  static constexpr const char* kBuyTask = "Buy an item";
+  static constexpr const char* kBlueprintTask = "Get a blueprint from the magic button";
+
+  // Shop level: 1 at program start, 2 once every task is complete (the task manager raises it
+  // through its shop-level hook).
+  static inline ProcessWide<int> buttonLevel{1};
+
+  Ref<AudioSource> audioSource;
+  std::shared_ptr<AudioClip> clickSound;
+  Ref<Text> buyButtonText;
+  Ref<Text> buttonLevelText;
+  SharedRecipeBook recipeBook;
+  float spawnRange = 10.f;  // must be authored greater than the excluded centre
+  float cameraTransitionTime = 1.5f;
+  glm::vec3 cameraOffset{-6.5f, 10.f, -6.5f};
+  glm::vec3 cameraRotation{45.f, 45.f, 0.f};  // Euler degrees
+  int nextElement = 0;
+  int nextPrice = 0;
+  Ref<GameManager> gameManager;
+  std::vector<int> level1Indexes;
+  std::vector<int> level1Weights;
+  std::vector<int> level2Indexes;
+  std::vector<int> level2Weights;
+  Ref<GameObject> blueprintTutorial;
+  bool finishedBlueprintTutorial = false;
+  Ref<GameObject> notEnoughText;
+
+  // The candidate tables and landing square from the authored shop content.
+  void UseTables(const ShopTables& tables);
+
+  void GetItem();
+  void ShowButtonLevel();
+  void HideButtonLevel();
+  void SetNextElement();
+
+  // One of indexes, drawn by weight; weights below 1 or missing count as 1.
+  static int GetWeightedRandomIndex(const std::vector<int>& indexes, const std::vector<int>& weights);
+  // The same walk for a given draw in 1..total weight.
+  static int CandidateForDraw(const std::vector<int>& indexes, const std::vector<int>& weights, int64_t draw);
+
+  // A landing point outside the excluded centre, within spawnRange; needs spawnRange > 10.
+  glm::vec3 DrawLandingPoint() const;
+
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void Candidates(std::vector<int>& indexes, std::vector<int>& weights) const;
+  bool CanDeliver() const;
+  void BindBlueprint(GameObject& bought);
+  void ReportPurchase();
+  Routine HideNoticeLater(Ref<GameObject> notice);
+};
+
+// Lets the task manager raise the shop level without knowing the shop.
+void InstallShopLevelHook();
+
+}  // namespace cb
