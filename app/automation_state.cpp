@@ -4,12 +4,15 @@
 #include "content/content_service.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
+#include "game/creatures/animal.h"
+#include "game/creatures/battle_manager.h"
 #include "game/creatures/human.h"
 #include "game/goals/blueprint.h"
 #include "game/goals/task_manager.h"
 #include "game/crafting/element_combiner.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
+#include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -36,7 +39,16 @@ json Elements(App& app, ElementIds& ids) {
                {"usesLeft", e->usesLeft}};
     auto* drag = o->GetComponent<DraggableObject>();
     entry["dragging"] = drag && drag->isDragging;
-    if (auto* human = o->GetComponent<Human>()) entry["health"] = human->health;
+    if (auto* human = o->GetComponent<Human>()) {
+      entry["health"] = human->health;
+      entry["isInBattle"] = human->isInBattle;
+    }
+    if (auto* animal = o->GetComponent<Animal>()) {
+      entry["health"] = animal->health;
+      entry["maxHealth"] = animal->maxHealth;
+      entry["isFighting"] = animal->isFighting;
+      entry["isInFarm"] = animal->isInFarm;
+    }
     list.push_back(std::move(entry));
   }
   return list;
@@ -74,6 +86,34 @@ json Settlement(App& app) {
     s["timeToEat"] = light->timeToEat;
   }
   return s;
+}
+
+json Battles(ElementIds& ids) {
+  json list = json::array();
+  BattleManager* manager = BattleManager::Instance.Get();
+  if (!manager) return list;
+  for (const auto& battle : manager->activeBattles) {
+    json animals = json::array(), humans = json::array();
+    for (const Ref<Animal>& a : battle->animals)
+      if (a) animals.push_back(ids.IdOf(a->gameObject()));
+    for (const Ref<Human>& h : battle->humans)
+      if (h) humans.push_back(ids.IdOf(h->gameObject()));
+    list.push_back({{"center", Vec(battle->centerPosition)},
+                    {"animals", animals},
+                    {"humans", humans},
+                    {"attackInterval", battle->attackInterval},
+                    {"progress", battle->slider ? json(battle->slider->normalizedValue()) : json(nullptr)}});
+  }
+  return list;
+}
+
+json Shop(App& app) {
+  json shop{{"buttonLevel", GetNewItem::buttonLevel.Get()}};
+  if (auto* item = app.FindObjectOfType<GetNewItem>()) {
+    shop["nextElement"] = item->nextElement;
+    shop["nextPrice"] = item->nextPrice;
+  }
+  return shop;
 }
 
 json Tasks() {
@@ -132,6 +172,8 @@ json DumpState(App& app, ElementIds& ids) {
   s["settlement"] = Settlement(app);
   s["elements"] = Elements(app, ids);
   s["combinations"] = Combinations(ids);
+  s["battles"] = Battles(ids);
+  s["shop"] = Shop(app);
   s["tasks"] = Tasks();
   s["blueprints"] = Blueprints(app, ids);
   s["interface"] = Interface();

@@ -64,3 +64,36 @@ TEST(CraftingSession, BadArgumentsAreRefusedAndTheSessionGoesOn) {
 
 }  // namespace
 }  // namespace cb::test
+
+namespace cb::test {
+namespace {
+
+// A villager dropped beside the rabbit fights it; the rabbit falls and leaves its drops.
+TEST(BattleSession, VillagerDroppedByARabbitFightsItToTheEnd) {
+  AutomationSession session(TempDir() + "/prefs.sqlite3");
+  session.Send({{"cmd", "frames"}, {"count", 2}});
+  json state = session.Send({{"cmd", "state"}})["state"];
+  json villager = FirstOfKind(state, 0), rabbit = FirstOfKind(state, 9);
+  ASSERT_FALSE(villager.is_null());
+  ASSERT_FALSE(rabbit.is_null());
+  // Normal -> stopped: no strike lands while the new battle is looked at.
+  session.Send({{"cmd", "click"}, {"name", "Speed Button"}});
+  rabbit = FirstOfKind(session.Send({{"cmd", "state"}})["state"], 9);
+  // The rabbit wanders on scaled time; the drop lands well within reach of where it was.
+  float x = rabbit["position"][0].get<float>() + 0.8f, z = rabbit["position"][2].get<float>();
+  ASSERT_TRUE(session.Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", x}, {"z", z}})["ok"]);
+  state = session.Send({{"cmd", "state"}})["state"];
+  ASSERT_EQ(state["battles"].size(), 1u) << state["battles"];
+  EXPECT_EQ(state["battles"][0]["humans"][0], villager["id"]);
+
+  session.Send({{"cmd", "click"}, {"name", "Speed Button"}});  // stopped -> fast
+  for (int i = 0; i < 20 && !state["battles"].empty(); ++i) {
+    session.Send({{"cmd", "advance"}, {"seconds", 2.0}});
+    state = session.Send({{"cmd", "state"}})["state"];
+  }
+  EXPECT_TRUE(state["battles"].empty());
+  EXPECT_EQ(CountOfKind(state, 9), 0) << "the rabbit fell";
+}
+
+}  // namespace
+}  // namespace cb::test
