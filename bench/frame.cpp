@@ -3,6 +3,7 @@
 // The goal is 60 frames per second; "fps" is the measured rate.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -57,7 +58,18 @@ void BM_DesktopFrame(benchmark::State& state) {
     state.SkipWithError(("no OpenGL context: " + desktop.error).c_str());
     return;
   }
-  for (auto _ : state) desktop.runtime->Frame(1.f / 60.f);
+  double game = 0.0, draw = 0.0, board = 0.0;
+  for (auto _ : state) {
+    desktop.runtime->Frame(1.f / 60.f);
+    game += desktop.runtime->lastFrameTimes().gameSeconds;
+    draw += desktop.runtime->lastFrameTimes().drawSeconds;
+    board += desktop.runtime->renderer().stats().seconds;
+  }
+  // Where the frame goes: the game's own step, and drawing (board, interface, swap).
+  double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["game_ms"] = 1000.0 * game / frames;
+  state.counters["draw_ms"] = 1000.0 * draw / frames;
+  state.counters["board_ms"] = 1000.0 * board / frames;  // the part of draw_ms in SceneRenderer::Render
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = desktop.runtime->renderer().stats().meshDrawCalls;
   state.counters["instances"] = desktop.runtime->renderer().stats().instances;

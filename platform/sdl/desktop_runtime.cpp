@@ -138,8 +138,13 @@ bool DesktopRuntime::Frame(float delta) {
   }
   window_->Swap();
   double end = Clock();
-  inspector_->RecordFrame(static_cast<float>(end - start), static_cast<float>(gameEnd - gameStart),
-                          static_cast<float>((end - start) - (gameEnd - gameStart)));
+  // The board is drawn inside the app's frame; count it as drawing.
+  double board = renderer_ ? renderer_->stats().seconds : 0.0;
+  lastFrame_.frameSeconds = end - start;
+  lastFrame_.gameSeconds = std::max(0.0, (gameEnd - gameStart) - board);
+  lastFrame_.drawSeconds = lastFrame_.frameSeconds - lastFrame_.gameSeconds;
+  inspector_->RecordFrame(static_cast<float>(lastFrame_.frameSeconds), static_cast<float>(lastFrame_.gameSeconds),
+                          static_cast<float>(lastFrame_.drawSeconds));
   return !quit_ && !app_.QuitRequested();
 }
 

@@ -19,6 +19,13 @@ class SdlInputTranslator;
 class UiFonts;
 class UiPainter;
 
+// The last frame, split: the game's own step, and the drawing (board, interface, swap).
+struct FrameTimes {
+  double frameSeconds = 0.0;
+  double gameSeconds = 0.0;
+  double drawSeconds = 0.0;
+};
+
 struct DesktopOptions {
   WindowOptions window;
   bool audio = true;
@@ -46,6 +53,7 @@ class DesktopRuntime {
   SceneRenderer& renderer() { return *renderer_; }
   UiFonts& fonts() { return *fonts_; }
   Inspector& inspector() { return *inspector_; }
+  const FrameTimes& lastFrameTimes() const { return lastFrame_; }
 
  private:
   explicit DesktopRuntime(App& app);
@@ -66,6 +74,7 @@ class DesktopRuntime {
   bool overlayCovering_ = false;
   std::string pendingScreenshot_;
   bool screenshotOk_ = false;
+  FrameTimes lastFrame_;
 };
 
 }  // namespace cb

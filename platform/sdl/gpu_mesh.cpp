@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace cb {
@@ -10,6 +11,12 @@ GpuMesh::GpuMesh(const MeshData& data) {
   indexCount_ = static_cast<int>(data.indices.size());
   baseY_ = data.BoundsMin().y;
   height_ = data.BoundsMax().y - baseY_;
+  glm::vec3 lo = data.BoundsMin(), hi = data.BoundsMax();
+  boundsCentre_ = 0.5f * (lo + hi);
+  for (const MeshVertex& v : data.vertices) {
+    boundsRadius_ = std::max(boundsRadius_, glm::length(v.position - boundsCentre_));
+    footprintRadius_ = std::max(footprintRadius_, glm::length(glm::vec2(v.position.x - boundsCentre_.x, v.position.z - boundsCentre_.z)));
+  }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);

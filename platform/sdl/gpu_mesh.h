@@ -14,7 +14,7 @@ struct MeshInstance {
   glm::vec4 color{1.f};
   glm::vec4 accent{1.f};
   glm::vec4 outline{0.f};
-  glm::vec4 animation{0.f};  // walk, working, time, phase
+  glm::vec4 animation{1.f, 0.f, 0.f, 0.f};  // cos and sin of the waddle, hop, chop angle
 };
 
 class GpuMesh {
@@ -27,6 +27,11 @@ class GpuMesh {
   // The lowest point of the mesh: the pivot of the working swing.
   float baseY() const { return baseY_; }
   float height() const { return height_; }
+  // A sphere around every vertex, and the radius of the ground it covers (x and z), for culling
+  // and blob shadows.
+  glm::vec3 boundsCentre() const { return boundsCentre_; }
+  float boundsRadius() const { return boundsRadius_; }
+  float footprintRadius() const { return footprintRadius_; }
   void Draw(const std::vector<MeshInstance>& instances);
 
  private:
@@ -35,6 +40,9 @@ class GpuMesh {
   size_t instanceCapacity_ = 0;
   float baseY_ = 0.f;
   float height_ = 1.f;
+  glm::vec3 boundsCentre_{0.f};
+  float boundsRadius_ = 0.f;
+  float footprintRadius_ = 0.f;
 };
 
 }  // namespace cb

@@ -51,6 +51,7 @@ void MeshData::AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm
 }
 
 void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
+  if (IsSpeck(place, glm::vec3(1.f))) return;
   glm::mat3 nm = NormalMatrix(place);
   const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (glm::vec3 n : normals) {
@@ -67,8 +68,52 @@ void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
   }
 }
 
+// Coarse meshes drop parts this small (in the mesh's units): a few pixels on a crowded board.
+constexpr float kSpeckSize = 0.08f;
+
+bool MeshData::IsSpeck(const glm::mat4& place, glm::vec3 localSize) const {
+  if (detail != MeshDetail::Coarse) return false;
+  float longest = std::max({localSize.x * glm::length(glm::vec3(place[0])), localSize.y * glm::length(glm::vec3(place[1])),
+                            localSize.z * glm::length(glm::vec3(place[2]))});
+  return longest < kSpeckSize;
+}
+
+void MeshData::AddCap(const glm::mat4& place, float radius, float y, int sides, bool up, PartStyle style) {
+  glm::vec3 n = NormalMatrix(place) * glm::vec3(0, up ? 1 : -1, 0);
+  if (glm::dot(n, n) < 1e-12f) return;
+  n = glm::normalize(n);
+  auto push = [&](glm::vec3 local) {
+    MeshVertex v;
+    v.position = glm::vec3(place * glm::vec4(local, 1.f));
+    v.normal = n;
+    v.accent = style.accent;
+    v.shade = style.shade;
+    vertices.push_back(v);
+    return static_cast<uint32_t>(vertices.size() - 1);
+  };
+  uint32_t centre = push({0, y, 0});
+  uint32_t first = static_cast<uint32_t>(vertices.size());
+  for (int i = 0; i < sides; ++i) {
+    float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    push({radius * std::cos(a0), y, radius * std::sin(a0)});
+  }
+  for (int i = 0; i < sides; ++i) {
+    uint32_t p0 = first + static_cast<uint32_t>(i), p1 = first + static_cast<uint32_t>((i + 1) % sides);
+    // Wound so the face's own normal agrees with n whatever the placement's handedness.
+    glm::vec3 face = glm::cross(vertices[p0].position - vertices[centre].position,
+                                vertices[p1].position - vertices[centre].position);
+    if (glm::dot(face, n) >= 0.f) {
+      indices.insert(indices.end(), {centre, p0, p1});
+    } else {
+      indices.insert(indices.end(), {centre, p1, p0});
+    }
+  }
+}
+
 void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float topRadius, int sides, PartStyle style) {
-  sides = std::max(3, std::min(sides, 10));
+  float across = 2.f * std::max(bottomRadius, topRadius);
+  if (IsSpeck(place, {across, 1.f, across})) return;
+  sides = std::max(3, std::min(sides, detail == MeshDetail::Coarse ? 6 : 10));
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
   for (int i = 0; i < sides; ++i) {
@@ -83,17 +128,18 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
     Push(place, nm, d1 * topRadius + glm::vec3(0, 1, 0), n, style);
     Push(place, nm, d0 * topRadius + glm::vec3(0, 1, 0), n, style);
     for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(b + k);
-    // Caps.
-    if (topRadius > 0.f) AddTriangle(place, {0, 1, 0}, d1 * topRadius + glm::vec3(0, 1, 0), d0 * topRadius + glm::vec3(0, 1, 0), style);
-    if (bottomRadius > 0.f) AddTriangle(place, {0, 0, 0}, d0 * bottomRadius, d1 * bottomRadius, style);
   }
+  if (topRadius > 0.f) AddCap(place, topRadius, 1.f, sides, true, style);
+  if (bottomRadius > 0.f) AddCap(place, bottomRadius, 0.f, sides, false, style);
 }
 
 void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style, float lumpiness,
                          uint32_t seed) {
   // A thousand elements are drawn on software renderers too: low-poly is the look and the budget.
-  rings = std::max(3, std::min(rings, 6));
-  segments = std::max(4, std::min(segments, 9));
+  if (IsSpeck(place, glm::vec3(2.f))) return;
+  bool coarse = detail == MeshDetail::Coarse;
+  rings = std::max(3, std::min(rings, coarse ? 4 : 6));
+  segments = std::max(4, std::min(segments, coarse ? 6 : 9));
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);

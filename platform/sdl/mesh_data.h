@@ -21,9 +21,14 @@ struct PartStyle {
   float shade = 1.f;
 };
 
+// Coarse meshes stand in for crowded or far-away boards: fewer sides and rings, no specks (eyes,
+// tufts) a few pixels wide.
+enum class MeshDetail { Full, Coarse };
+
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  MeshDetail detail = MeshDetail::Full;  // set before adding primitives
 
   // Each primitive is placed by a transform applied to the unit shape.
   void AddBox(const glm::mat4& place, PartStyle style = {});
@@ -41,6 +46,10 @@ struct MeshData {
 
  private:
   void AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm::vec3 c, PartStyle style);
+  // A flat disc of the unit cylinder (y = 0 or 1), one vertex per corner shared by its triangles.
+  void AddCap(const glm::mat4& place, float radius, float y, int sides, bool up, PartStyle style);
+  // Whether a coarse mesh drops a part whose unit shape measures localSize along its own axes.
+  bool IsSpeck(const glm::mat4& place, glm::vec3 localSize) const;
   uint32_t Push(const glm::mat4& place, const glm::mat3& normalMatrix, glm::vec3 p, glm::vec3 n, PartStyle style);
 };
 

@@ -243,8 +243,9 @@ const std::map<std::string, Recipe>& Recipes() {
 
 }  // namespace
 
-MeshData BuildMesh(const std::string& key) {
+MeshData BuildMesh(const std::string& key, MeshDetail detail) {
   MeshData mesh;
+  mesh.detail = detail;
   auto it = Recipes().find(key);
   if (it == Recipes().end()) {
     mesh.AddBox(I, kBase);

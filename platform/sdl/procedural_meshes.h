@@ -10,7 +10,7 @@
 
 namespace cb {
 
-MeshData BuildMesh(const std::string& key);
+MeshData BuildMesh(const std::string& key, MeshDetail detail = MeshDetail::Full);
 bool IsKnownMeshKey(const std::string& key);
 // How far below its origin an element's mesh reaches: half its collider's height (0 for scenery).
 float MeshRestDepth(const std::string& key);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -16,9 +17,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/sdl/blob_shadows.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/procedural_meshes.h"
 #include "platform/sdl/scene_shaders.h"
+#include "platform/sdl/view_frustum.h"
 
 namespace cb {
 namespace {
@@ -67,6 +70,24 @@ glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
 
 bool HasOwnRenderer(const GameObject& object) { return object.GetComponentInChildren<MeshRenderer>() != nullptr; }
 
+float LongestAxis(const glm::mat4& m) {
+  return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+// The walk hop and waddle and the working chop, worked out once per object: cos and sin of the
+// waddle, the hop (times the mesh's height in the shader) and the chop's angle at the top.
+glm::vec4 AnimationOf(uint32_t flags, float t) {
+  glm::vec4 a(1.f, 0.f, 0.f, 0.f);
+  if (flags & kAnimWalk) {
+    float sway = std::sin(t * 9.f) * 0.09f;
+    a.x = std::cos(sway);
+    a.y = std::sin(sway);
+    a.z = std::abs(std::sin(t * 9.f)) * 0.08f;
+  }
+  if (flags & kAnimWorking) a.w = (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f;
+  return a;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(App& app) : app_(app) {}
@@ -78,7 +99,10 @@ void SceneRenderer::ReleaseGpuResources() {
   ready_ = false;
   failed_ = true;
   meshes_.clear();
+  coarseMeshes_.clear();
+  blobShadows_.reset();
   lit_.reset();
+  litUnshadowed_.reset();
   shadow_.reset();
   outline_.reset();
   line_.reset();
@@ -97,10 +121,14 @@ void SceneRenderer::SetLooks(std::map<std::string, MeshLook> byName, std::map<st
 void SceneRenderer::EnsureReady() {
   if (ready_ || failed_) return;
   lit_ = std::make_unique<GlProgram>();
+  litUnshadowed_ = std::make_unique<GlProgram>();
   shadow_ = std::make_unique<GlProgram>();
   outline_ = std::make_unique<GlProgram>();
   line_ = std::make_unique<GlProgram>();
+  blobShadows_ = std::make_unique<BlobShadows>();
   bool ok = lit_->Build(shaders::kMeshVertex, shaders::kLitFragment) &&
+            litUnshadowed_->Build(shaders::kMeshVertex, shaders::kLitFragment, "#define NO_SHADOW_MAP\n") &&
+            blobShadows_->Build() &&
             shadow_->Build(shaders::kMeshVertex, shaders::kShadowFragment) &&
             outline_->Build(shaders::kMeshVertex, shaders::kOutlineFragment, "#define OUTLINE_PASS\n") &&
             line_->Build(shaders::kLineVertex, shaders::kLineFragment);
@@ -127,7 +155,8 @@ void SceneRenderer::EnsureReady() {
   glReadBuffer(GL_NONE);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Log::Warning("renderer: no shadow map on this GPU");
-    shadowsOn_ = false;
+    glDeleteFramebuffers(1, &shadowFbo_);
+    shadowFbo_ = 0;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -143,11 +172,13 @@ void SceneRenderer::EnsureReady() {
   ready_ = true;
 }
 
-GpuMesh& SceneRenderer::MeshFor(const std::string& key) {
-  auto it = meshes_.find(key);
-  if (it != meshes_.end()) return *it->second;
-  if (!IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
-  return *meshes_.emplace(key, std::make_unique<GpuMesh>(BuildMesh(key))).first->second;
+GpuMesh& SceneRenderer::MeshFor(const std::string& key, bool coarse) {
+  auto& meshes = coarse ? coarseMeshes_ : meshes_;
+  auto it = meshes.find(key);
+  if (it != meshes.end()) return *it->second;
+  if (!coarse && !IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
+  MeshData data = BuildMesh(key, coarse ? MeshDetail::Coarse : MeshDetail::Full);
+  return *meshes.emplace(key, std::make_unique<GpuMesh>(data)).first->second;
 }
 
 void SceneRenderer::ComputeView() {
@@ -168,7 +199,7 @@ void SceneRenderer::ComputeView() {
   pixelWorldSize_ = 2.f * size / static_cast<float>(std::max(Screen::height, 1));
 }
 
-void SceneRenderer::ComputeLight(const DrawList& list) {
+void SceneRenderer::ComputeSun() {
   Light* sun = Light::sun();
   glm::vec3 direction = sun ? sun->Direction() : glm::normalize(glm::vec3(0.35f, -1.f, 0.55f));
   float intensity = sun ? sun->intensity : 1.f;
@@ -182,26 +213,66 @@ void SceneRenderer::ComputeLight(const DrawList& list) {
   float daylight = glm::clamp(day, 0.f, 1.f);
   ambient_ = glm::mix(glm::vec3(0.55f, 0.62f, 0.9f), glm::vec3(1.f, 0.97f, 0.92f), daylight) * (0.58f + 0.04f * daylight);
   skyColor_ = glm::mix(glm::vec3(1.f), glm::vec3(clearColor_) / std::max(0.01f, glm::length(glm::vec3(clearColor_)) / 1.7f), 0.2f);
+  sunUp_ = above > 0.05f;
+}
 
+void SceneRenderer::FitShadowMap(const DrawList& list) {
+  shadowsOn_ = shadowFbo_ != 0 && sunUp_ && !crowded_;
+  if (!shadowsOn_) return;
+  // Fitted to what is seen and what shadows it, so a wide board does not thin out the map.
   glm::vec3 lo(1e9f), hi(-1e9f);
-  for (const MeshDrawItem& item : list.meshes) {
-    glm::vec3 p(item.world[3]);
+  bool any = false;
+  for (size_t i = 0; i < list.meshes.size(); ++i) {
+    if (!placements_[i].inView && !placements_[i].shadowInView) continue;
+    glm::vec3 p(list.meshes[i].world[3]);
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
+    any = true;
   }
-  if (list.meshes.empty()) lo = hi = glm::vec3(0.f);
+  if (!any) lo = hi = glm::vec3(0.f);
   glm::vec3 centre = 0.5f * (lo + hi);
   float radius = std::min(glm::length(hi - lo) * 0.5f + 3.f, 40.f);
   glm::vec3 up = std::abs(sunDirection_.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   glm::mat4 view = glm::lookAt(centre - sunDirection_ * (radius * 2.f), centre, up);
   glm::mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.f);
   lightViewProjection_ = proj * view;
-  shadowsOn_ = shadowFbo_ != 0 && above > 0.05f;
 }
 
-MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item) const {
+void SceneRenderer::PlaceItems(const DrawList& list) {
+  ViewFrustum view(viewProjection_);
+  placements_.resize(list.meshes.size());
+  groundY_ = 0.f;
+  int seen = 0;
+  for (size_t i = 0; i < list.meshes.size(); ++i) {
+    const MeshDrawItem& item = list.meshes[i];
+    Placement& at = placements_[i];
+    at.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+    const GpuMesh& mesh = MeshFor(*item.mesh);
+    at.centre = glm::vec3(at.model * glm::vec4(mesh.boundsCentre(), 1.f));
+    // A little spare for the walk hop and the working swing.
+    at.radius = mesh.boundsRadius() * LongestAxis(at.model) * 1.15f + 0.05f;
+    at.inView = view.Touches(at.centre, at.radius);
+    at.shadowInView = false;
+    if (at.inView && item.castShadows) ++seen;
+    if (*item.mesh == "floor") groundY_ = at.model[3].y;  // the board's top face is its origin
+  }
+  crowded_ = seen > kCrowdedView;
+  coarse_ = crowded_ || pixelWorldSize_ > 1.f / kCoarsePixelsPerUnit;
+  if (crowded_ || !sunUp_ || sunDirection_.y > -0.05f) return;
+  // A caster out of view still matters when its shadow falls into it: test the stretch from the
+  // object down to where the sun puts its shadow on the ground.
+  for (size_t i = 0; i < list.meshes.size(); ++i) {
+    Placement& at = placements_[i];
+    if (at.inView || !list.meshes[i].castShadows) continue;
+    float drop = std::max(0.f, at.centre.y + at.radius - groundY_);
+    glm::vec3 reach = sunDirection_ * std::min(drop / -sunDirection_.y, 30.f);
+    at.shadowInView = view.Touches(at.centre + 0.5f * reach, at.radius + 0.5f * glm::length(reach));
+  }
+}
+
+MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const glm::mat4& model) const {
   MeshInstance inst;
-  inst.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+  inst.model = model;
   const Material* material =
       item.renderer && !item.renderer->materials.empty() ? &item.renderer->materials.front() : nullptr;
   const MeshLook* look = nullptr;
@@ -224,8 +295,7 @@ MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item) const {
     inst.accent = glm::vec4(glm::vec3(inst.color) * 0.7f, 1.f);
   }
   inst.outline = item.hasOutline ? item.outlineColor : glm::vec4(0.f);
-  inst.animation = glm::vec4((item.animation & kAnimWalk) ? 1.f : 0.f, (item.animation & kAnimWorking) ? 1.f : 0.f,
-                             static_cast<float>(std::fmod(Time::time, 1000.0)), PhaseOf(item.renderer));
+  inst.animation = AnimationOf(item.animation, static_cast<float>(std::fmod(Time::time, 1000.0)) + PhaseOf(item.renderer));
   return inst;
 }
 
@@ -255,25 +325,43 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
     batch.shadow.clear();
     batch.outline.clear();
   }
-  for (const MeshDrawItem& item : list.meshes) {
+  blobs_.clear();
+  const bool blobs = crowded_ && sunUp_;
+  for (size_t i = 0; i < list.meshes.size(); ++i) {
+    const MeshDrawItem& item = list.meshes[i];
+    const Placement& at = placements_[i];
+    bool casts = item.castShadows && shadowsOn_ && (at.inView || at.shadowInView);
+    if (!at.inView && !casts) {
+      ++stats_.culled;
+      continue;
+    }
     Batch& batch = batches_[*item.mesh];
-    MeshInstance inst = InstanceOf(item);
+    MeshInstance inst = InstanceOf(item, at.model);
     if (item.renderer == nullptr && *item.mesh == "floor") {
       inst.accent = glm::vec4(0.55f, 0.38f, 0.24f, 1.f);  // the board's earthen rim
     } else if (item.renderer == nullptr) {
       inst.accent = glm::vec4(1.f, 0.5f, 0.15f, 1.f);  // the volcano's glow
     }
+    if (casts) batch.shadow.push_back(inst);
+    if (!at.inView) {
+      ++stats_.culled;
+      continue;
+    }
     batch.lit.push_back(inst);
-    if (item.castShadows) batch.shadow.push_back(inst);
     if (Visible(inst.outline)) batch.outline.push_back(inst);
+    if (blobs && item.castShadows) {
+      // Under the object, on the board; none for what has fallen below it.
+      const GpuMesh& mesh = MeshFor(*item.mesh);
+      float bottom = at.centre.y - at.radius;
+      if (bottom < groundY_ - 0.5f) continue;
+      float r = mesh.footprintRadius() * LongestAxis(at.model) * 1.1f;
+      blobs_.emplace_back(at.centre.x, groundY_ + 0.02f, at.centre.z, r);
+    }
   }
 }
 
 void SceneRenderer::ShadowPass() {
   if (!shadowsOn_) return;
-  // A crowded board renders the sun's view every other frame: vertex work is what software
-  // renderers run out of, and a shadow a frame late does not show.
-  if (stats_.instances == 0 && crowded_ && (++shadowFrame_ & 1) == 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -286,7 +374,7 @@ void SceneRenderer::ShadowPass() {
   shadow_->Set("uLightViewProjection", lightViewProjection_);
   for (auto& [key, batch] : batches_) {
     if (batch.shadow.empty()) continue;
-    GpuMesh& mesh = MeshFor(key);
+    GpuMesh& mesh = MeshFor(key, coarse_);
     shadow_->Set("uBaseY", mesh.baseY());
     shadow_->Set("uHeight", mesh.height());
     mesh.Draw(batch.shadow);
@@ -300,29 +388,42 @@ void SceneRenderer::ShadowPass() {
 void SceneRenderer::LitPass() {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  lit_->Use();
-  lit_->Set("uViewProjection", viewProjection_);
-  lit_->Set("uLightViewProjection", lightViewProjection_);
-  lit_->Set("uSunDirection", sunDirection_);
-  lit_->Set("uSunColor", sunColor_);
-  lit_->Set("uAmbient", ambient_);
-  lit_->Set("uSkyColor", skyColor_);
-  lit_->Set("uShadowsOn", shadowsOn_ ? 1.f : 0.f);
-  lit_->Set("uShadowMap", 0);
+  const GlProgram& lit = shadowsOn_ ? *lit_ : *litUnshadowed_;
+  lit.Use();
+  lit.Set("uViewProjection", viewProjection_);
+  lit.Set("uLightViewProjection", lightViewProjection_);
+  lit.Set("uSunDirection", sunDirection_);
+  lit.Set("uSunColor", sunColor_);
+  lit.Set("uAmbient", ambient_);
+  lit.Set("uSkyColor", skyColor_);
+  lit.Set("uShadowsOn", shadowsOn_ ? 1.f : 0.f);
+  lit.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   for (auto& [key, batch] : batches_) {
     if (batch.lit.empty()) continue;
-    GpuMesh& mesh = MeshFor(key);
-    lit_->Set("uBaseY", mesh.baseY());
-    lit_->Set("uHeight", mesh.height());
+    GpuMesh& mesh = MeshFor(key, coarse_);
+    lit.Set("uBaseY", mesh.baseY());
+    lit.Set("uHeight", mesh.height());
     mesh.Draw(batch.lit);
     ++stats_.meshDrawCalls;
     stats_.instances += static_cast<int>(batch.lit.size());
   }
 }
 
+void SceneRenderer::BlobPass() {
+  if (blobs_.empty()) return;
+  // As dark as the sun is bright, like the shadow map's shade.
+  float strength = 0.45f * glm::clamp(glm::length(sunColor_) / 0.75f, 0.f, 1.f);
+  blobShadows_->Draw(blobs_, viewProjection_, strength);
+  stats_.blobs = static_cast<int>(blobs_.size());
+  ++stats_.meshDrawCalls;
+}
+
 void SceneRenderer::OutlinePass() {
+  bool any = false;
+  for (const auto& [key, batch] : batches_) any = any || !batch.outline.empty();
+  if (!any) return;
   // Inverted hull: back faces pushed out along the normals show as a rim around the object.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
@@ -332,7 +433,7 @@ void SceneRenderer::OutlinePass() {
   outline_->Set("uOutlineWidth", pixelWorldSize_ * 3.f);
   for (auto& [key, batch] : batches_) {
     if (batch.outline.empty()) continue;
-    GpuMesh& mesh = MeshFor(key);
+    GpuMesh& mesh = MeshFor(key, coarse_);
     outline_->Set("uBaseY", mesh.baseY());
     outline_->Set("uHeight", mesh.height());
     mesh.Draw(batch.outline);
@@ -383,6 +484,7 @@ void SceneRenderer::LinePass(const DrawList& list) {
 }
 
 void SceneRenderer::Render() {
+  auto start = std::chrono::steady_clock::now();
   EnsureReady();
   stats_ = {};
   ComputeView();
@@ -394,9 +496,11 @@ void SceneRenderer::Render() {
 
   RenderQueries::Collect(app_, list_);
   AddScenery(list_);
-  ComputeLight(list_);
+  ComputeSun();
+  PlaceItems(list_);
+  FitShadowMap(list_);
   BuildBatches(list_);
-  crowded_ = list_.meshes.size() > 300;
+  stats_.coarse = coarse_;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -407,11 +511,13 @@ void SceneRenderer::Render() {
   glFrontFace(GL_CW);
   ShadowPass();
   LitPass();
+  BlobPass();
   OutlinePass();
   LinePass(list_);
   glFrontFace(GL_CCW);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  stats_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace cb

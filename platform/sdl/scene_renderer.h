@@ -2,6 +2,9 @@
 // Draws the board: every MeshRenderer by its mesh key with one instanced draw call per key and
 // pass (shadow map from the sun, lit colour, outline), plus line renderers. Objects tagged "Floor"
 // or "Sell" without a renderer of their own get the board and the volcano. Reads the scene only.
+// Objects out of view are left out (and cast no shadow unless it can reach the view). A crowded
+// view (more than kCrowdedView objects) or a far zoom draws coarse meshes, and a crowded one
+// trades the shadow map for soft blobs under the elements.
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 namespace cb {
 
 class App;
+class BlobShadows;
 class GlProgram;
 
 // The catalogue's look of an element kind: used when a material has no "_Color" (or no
@@ -32,10 +36,18 @@ struct RenderStats {
   int instances = 0;
   int outlined = 0;
   int lineDrawCalls = 0;
+  int culled = 0;       // left out: out of view
+  int blobs = 0;        // blob shadows drawn (crowded views)
+  bool coarse = false;  // coarse meshes this frame
+  double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
 };
 
 class SceneRenderer : public AppService {
  public:
+  static constexpr int kCrowdedView = 300;
+  // Below this many pixels per world unit meshes lose their small parts anyway.
+  static constexpr float kCoarsePixelsPerUnit = 20.f;
+
   explicit SceneRenderer(App& app);
   ~SceneRenderer() override;
 
@@ -54,26 +66,41 @@ class SceneRenderer : public AppService {
   struct Batch {
     std::vector<MeshInstance> lit, shadow, outline;
   };
+  // Where one draw item stands this frame.
+  struct Placement {
+    glm::mat4 model{1.f};
+    glm::vec3 centre{0.f};
+    float radius = 0.f;
+    bool inView = false;
+    bool shadowInView = false;
+  };
   void EnsureReady();
   void AddScenery(DrawList& list);
+  void PlaceItems(const DrawList& list);
   void BuildBatches(const DrawList& list);
-  MeshInstance InstanceOf(const MeshDrawItem& item) const;
-  GpuMesh& MeshFor(const std::string& key);
+  MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model) const;
+  GpuMesh& MeshFor(const std::string& key, bool coarse = false);
   void ComputeView();
-  void ComputeLight(const DrawList& list);
+  void ComputeSun();
+  void FitShadowMap(const DrawList& list);
   void ShadowPass();
   void LitPass();
+  void BlobPass();
   void OutlinePass();
   void LinePass(const DrawList& list);
 
   App& app_;
   bool ready_ = false;
   bool failed_ = false;
-  std::unique_ptr<GlProgram> lit_, shadow_, outline_, line_;
-  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;
+  std::unique_ptr<GlProgram> lit_, litUnshadowed_, shadow_, outline_, line_;
+  std::unique_ptr<BlobShadows> blobShadows_;
+  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_, coarseMeshes_;
   std::map<std::string, Batch> batches_;
   std::map<std::string, MeshLook> looksByName_, looksByMesh_;
   DrawList list_;
+  std::vector<Placement> placements_;
+  std::vector<glm::vec4> blobs_;
+  float groundY_ = 0.f;
 
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 1024;
@@ -87,9 +114,10 @@ class SceneRenderer : public AppService {
   glm::vec3 skyColor_{0.6f, 0.75f, 0.9f};
   glm::vec4 clearColor_{0.35f, 0.55f, 0.75f, 1.f};
   float pixelWorldSize_ = 0.02f;  // world units per pixel, for outline width
-  bool shadowsOn_ = true;
+  bool sunUp_ = true;       // the sun casts shadows at all
+  bool shadowsOn_ = true;   // ... through the shadow map this frame
   bool crowded_ = false;
-  unsigned shadowFrame_ = 0;
+  bool coarse_ = false;
   RenderStats stats_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -143,6 +144,24 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   }
 }
 
+// A world canvas's graphic projected by the frame's camera. RectTransform::ScreenRectOf does the
+// same but finds the main camera on every call, which a board full of health bars cannot afford.
+Rect WorldScreenRect(const GameObject& object, const glm::mat4& canvasToWorld, const Camera& camera) {
+  CanvasRect r = RectTransform::RectOf(object);
+  glm::vec2 low(FLT_MAX), high(-FLT_MAX);
+  for (glm::vec2 corner : {r.min, glm::vec2(r.min.x, r.max().y), r.max(), glm::vec2(r.max().x, r.min.y)}) {
+    glm::vec2 screen(camera.WorldToScreenPoint(glm::vec3(canvasToWorld * glm::vec4(corner, 0.f, 1.f))));
+    low = glm::min(low, screen);
+    high = glm::max(high, screen);
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool OffScreen(const Rect& r) {
+  return r.xMax() < 0.f || r.yMax() < 0.f || r.x > static_cast<float>(Screen::width) ||
+         r.y > static_cast<float>(Screen::height);
+}
+
 }  // namespace
 
 void UiPainter::Paint() {
@@ -151,18 +170,22 @@ void UiPainter::Paint() {
   Frame f;
   f.draw = ImGui::GetBackgroundDrawList();
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
+  const Camera* camera = Camera::main();
   for (Canvas* canvas : CanvasesInDrawOrder(true)) {
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+    glm::mat4 canvasToWorld(1.f);
     if (f.worldSpace) {
-      Rect whole = RectTransform::ScreenRectOf(*canvas->gameObject());
+      if (!camera) continue;
+      canvasToWorld = canvas->transform().LocalToWorld();
+      Rect whole = WorldScreenRect(*canvas->gameObject(), canvasToWorld, *camera);
       glm::vec2 size = canvas->Size();
-      if (whole.height <= 0.f || size.y <= 0.f) continue;  // no main camera, or behind it
+      if (whole.height <= 0.f || size.y <= 0.f || OffScreen(whole)) continue;
       f.pixelsPerUnit = whole.height / size.y;
     } else {
       f.pixelsPerUnit = canvas->ScaleFactor();
     }
     for (Graphic* graphic : GraphicsInDrawOrder(*canvas)) {
-      Rect r = graphic->ScreenRect();
+      Rect r = f.worldSpace ? WorldScreenRect(*graphic->gameObject(), canvasToWorld, *camera) : graphic->ScreenRect();
       glm::vec4 color = Tinted(*graphic, graphic->EffectiveColor());
       if (auto* image = dynamic_cast<Image*>(graphic)) {
         PaintImage(f, *image, r, color);
