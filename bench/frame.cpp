@@ -70,6 +70,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["game_ms"] = 1000.0 * game / frames;
   state.counters["draw_ms"] = 1000.0 * draw / frames;
   state.counters["board_ms"] = 1000.0 * board / frames;  // the part of draw_ms in SceneRenderer::Render
+  // CB_BENCH_SHOT=path.png keeps the crowded board's picture to look at.
+  if (const char* shot = std::getenv("CB_BENCH_SHOT")) desktop.runtime->Screenshot(shot);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = desktop.runtime->renderer().stats().meshDrawCalls;
   state.counters["instances"] = desktop.runtime->renderer().stats().instances;
