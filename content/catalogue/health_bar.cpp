@@ -1,5 +1,6 @@
 #include "content/catalogue/health_bar.h"
 
+#include "game/presentation/billboard.h"
 #include "platform/core/app.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -15,6 +16,8 @@ GameObject* AddHealthBar(App& app, GameObject& creature, float height, int fullH
   canvas->renderMode = RenderMode::WorldSpace;
   canvas->sortingOrder = 4;  // under the name label
   root->AddComponent<RectTransform>()->sizeDelta = {1.2f, 0.16f};
+  // The creature turns as it walks, fights and tumbles; its bar keeps facing the camera.
+  root->AddComponent<Billboard>()->alwaysUpdate = true;
 
   GameObject* bar = app.CreateTemplate("Slider", root);
   bar->AddComponent<RectTransform>()->Stretch();

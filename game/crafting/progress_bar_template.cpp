@@ -1,5 +1,6 @@
 #include "game/crafting/progress_bar_template.h"
 
+#include "game/presentation/billboard.h"
 #include "platform/core/app.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -12,6 +13,9 @@ GameObject* CreateProgressBarTemplate(App& app, const std::string& name) {
   GameObject* root = app.CreateTemplate(name);
   root->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
   root->AddComponent<RectTransform>()->sizeDelta = {1.5f, 0.25f};
+  // Turned once as it starts, the way the camera looks: a bar turned to look at the camera shows
+  // its back, and its fill would grow from the right.
+  root->AddComponent<Billboard>();
 
   GameObject* bar = app.CreateTemplate("Slider", root);
   bar->AddComponent<RectTransform>()->Stretch();

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
 #include "platform/sdl/ui_fonts.h"
@@ -34,10 +35,12 @@ bool Contains(std::string haystack, const char* needle) {
   return haystack.find(needle) != std::string::npos;
 }
 
-// The control whose look this graphic is: a Selectable on the same object.
+// The control whose look this graphic is: a Selectable on the same object. Not a slider's: the
+// graphic on a slider is its track, and a bar that only shows progress (not interactable) would
+// come out as a washed-out "disabled" grey.
 glm::vec4 Tinted(const Graphic& graphic, glm::vec4 color) {
   const Selectable* control = graphic.gameObject()->GetComponent<Selectable>();
-  if (!control || !control->enabled()) return color;
+  if (!control || !control->enabled() || dynamic_cast<const Slider*>(control)) return color;
   switch (control->CurrentSelectionState()) {
     case SelectionState::Highlighted:
       return glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.f), 0.18f), color.a);
@@ -171,7 +174,11 @@ void UiPainter::Paint() {
   f.draw = ImGui::GetBackgroundDrawList();
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
-  for (Canvas* canvas : CanvasesInDrawOrder(true)) {
+  // Bars over board objects belong to the board: every screen canvas goes over them.
+  std::vector<Canvas*> canvases = CanvasesInDrawOrder(true);
+  std::stable_partition(canvases.begin(), canvases.end(),
+                        [](const Canvas* c) { return c->renderMode == RenderMode::WorldSpace; });
+  for (Canvas* canvas : canvases) {
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
     glm::mat4 canvasToWorld(1.f);
     if (f.worldSpace) {
