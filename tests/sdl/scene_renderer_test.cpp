@@ -60,6 +60,33 @@ TEST_F(SceneRendererTest, OneDrawCallPerMeshKeyAndPassWhateverTheObjectCount) {
   EXPECT_EQ(s.outlined, 1);
 }
 
+TEST_F(SceneRendererTest, ObjectsOutOfViewAreLeftOutAndACrowdTradesTheShadowMapForBlobs) {
+  // A few in view, a few far off to the side: those are not drawn.
+  for (int i = 0; i < 5; ++i) Element("rock", {-2.f + static_cast<float>(i), 0.65f, 0.f}, {0.5f, 0.5f, 0.5f, 1.f});
+  for (int i = 0; i < 4; ++i) Element("rock", {60.f + static_cast<float>(i), 0.65f, 0.f}, {0.5f, 0.5f, 0.5f, 1.f});
+  DrawFrame();
+  EXPECT_EQ(runtime->renderer().stats().culled, 4);
+  EXPECT_EQ(runtime->renderer().stats().instances, 5 + 1);  // and the floor
+  EXPECT_EQ(runtime->renderer().stats().blobs, 0);
+  EXPECT_FALSE(runtime->renderer().stats().coarse);
+  glm::vec3 shadowed = Pixel(ScreenOf({1.3f, 0.f, 0.9f}).x, ScreenOf({1.3f, 0.f, 0.9f}).y);
+
+  // Past the crowd limit: coarse meshes and one blob under each element in view.
+  for (int i = 0; i < SceneRenderer::kCrowdedView; ++i)
+    Element("berry", {-5.f + 0.3f * static_cast<float>(i % 30), 0.17f, -4.f + 0.3f * static_cast<float>(i / 30)},
+            {0.8f, 0.1f, 0.2f, 1.f});
+  DrawFrame();
+  const RenderStats& s = runtime->renderer().stats();
+  EXPECT_TRUE(s.coarse);
+  EXPECT_EQ(s.blobs, SceneRenderer::kCrowdedView + 5);
+  // The rocks still darken the ground beside them, now with their blobs.
+  glm::vec3 floor = Pixel(ScreenOf({-4.f, 0.f, 3.f}).x, ScreenOf({-4.f, 0.f, 3.f}).y);
+  glm::vec3 underRock = Pixel(ScreenOf({2.f, 0.f, -0.6f}).x, ScreenOf({2.f, 0.f, -0.6f}).y);
+  EXPECT_GT(underRock.g, underRock.r + 0.1f) << "grass, not the rock; " << shotPath;
+  EXPECT_LT(underRock.g, floor.g - 0.05f) << shotPath;
+  EXPECT_LT(shadowed.g, floor.g - 0.05f) << "the shadow map darkened it before";
+}
+
 TEST_F(SceneRendererTest, ElementsStandOutFromTheFloorAndUseTheirMaterialColour) {
   Element("berry", {-2.f, 0.17f, 0.f}, {0.8f, 0.1f, 0.2f, 1.f});
   Element("blueprint", {2.f, 0.03f, 0.f}, {0.2f, 0.4f, 0.9f, 1.f});
