@@ -29,6 +29,8 @@ namespace cb {
 namespace {
 
 constexpr float kBoardHalfSize = 14.f;
+constexpr float kRailThickness = 1.f;
+constexpr float kRailHeight = 4.f;
 const glm::vec3 kVolcanoPosition{8.5f, 0.f, 4.5f};
 
 void BuildBoard(Scene& scene) {
@@ -52,6 +54,19 @@ void BuildBoard(Scene& scene) {
   ground->size = {2 * kBoardHalfSize, 1.f, 2 * kBoardHalfSize};
   ground->center = {0.f, -0.5f, 0.f};
   floor->AddComponent<MeshRenderer>("floor", Material(Material::kStandardShader, {0.48f, 0.66f, 0.33f, 1.f}));
+
+  // Unseen rails just outside the floor: wandering animals and bounced drops stay on the board.
+  const float railOffset = kBoardHalfSize + kRailThickness / 2.f;
+  const glm::vec3 railCenters[] = {{railOffset, 0.f, 0.f}, {-railOffset, 0.f, 0.f}, {0.f, 0.f, railOffset}, {0.f, 0.f, -railOffset}};
+  for (const glm::vec3& c : railCenters) {
+    GameObject* rail = scene.Create("Board Edge");
+    rail->layer = kIgnoreRaycastLayer;  // presses and drags pass over it
+    rail->transform().SetPosition(c);
+    auto* box = rail->AddComponent<BoxCollider>();
+    const float length = 2 * kBoardHalfSize + 2 * kRailThickness;
+    box->size = c.x != 0.f ? glm::vec3(kRailThickness, kRailHeight, length) : glm::vec3(length, kRailHeight, kRailThickness);
+    box->center = {0.f, kRailHeight / 2.f - 0.5f, 0.f};
+  }
 
   GameObject* volcano = scene.Create("Volcano");
   volcano->tag = "Sell";
