@@ -81,7 +81,7 @@ void BuildBoard(Scene& scene) {
   volcano->AddComponent<MeshRenderer>("volcano", rock);
 }
 
-void PlaceStartingBoard(Scene& scene, const ContentService& content) {
+void PlaceStartingBoard(const ContentService& content) {
   const RecipeBook& book = *content.recipeBook();
   for (const BoardPlacement& p : content.content().startingBoard) {
     const GameObject* tmpl = book.Template(p.elementIndex);
@@ -89,7 +89,6 @@ void PlaceStartingBoard(Scene& scene, const ContentService& content) {
     float lift = ElementHalfHeight(content.content().elements[p.elementIndex]);
     App::Current().Clone(*tmpl, {p.x, lift, p.z}, glm::quat(1, 0, 0, 0));
   }
-  (void)scene;
 }
 
 }  // namespace
@@ -172,7 +171,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
 
-  if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);
+  if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }
 
 }  // namespace cb
