@@ -1,5 +1,7 @@
 #include "app/desktop_game.h"
 
+#include "app/automation_driver.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -102,6 +104,14 @@ int RunDesktop(const DesktopArgs& args) {
   if (!app.LoadSceneNow(first)) {
     std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());
     return 2;
+  }
+  if (!args.script.empty()) {
+    // A replay: the commands drive the same frames a player would, then the window takes over.
+    AutomationDriver driver(app, 60.f);
+    std::ifstream script(args.script);
+    std::string line;
+    while (std::getline(script, line) && !driver.QuitRequested())
+      if (line.find_first_not_of(" \t\r") != std::string::npos) std::fprintf(stderr, "%s\n", driver.Handle(line).c_str());
   }
   if (!screenshot) {
     if (args.frames >= 0) {

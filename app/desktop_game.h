@@ -12,6 +12,7 @@ struct DesktopArgs {
   long long seed = -1;
   long long frames = -1;
   std::string screenshot;
+  std::string script;  // automation commands run before the first shown frame
 };
 
 // The process exit code: 0 after a normal end, 1 when the game cannot start, 2 without a display.

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 #include "app/automation_driver.h"
@@ -21,6 +22,7 @@ struct CommandLine {
   long long frames = -1;
   long long seed = -1;
   std::string screenshot;
+  std::string script;
 };
 
 int RunHeadless(const CommandLine& cmd) {
@@ -40,8 +42,12 @@ int RunHeadless(const CommandLine& cmd) {
     return 2;
   }
   const float step = static_cast<float>(1.0 / cmd.fps);
+  cb::AutomationDriver driver(app, static_cast<float>(cmd.fps));
+  if (!cmd.script.empty()) {
+    std::ifstream script(cmd.script);
+    driver.Run(script, std::cout);
+  }
   if (cmd.automation) {
-    cb::AutomationDriver driver(app, static_cast<float>(cmd.fps));
     driver.Run(std::cin, std::cout);
     return 0;
   }
@@ -62,6 +68,8 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", cmd.scene, "First scene (Menu or CityBuilder)");
   cli.add_option("--frames", cmd.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");
+  cli.add_option("--script", cmd.script, "Automation commands (one JSON object a line) to run first, as a replay")
+      ->check(CLI::ExistingFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -81,6 +89,7 @@ int main(int argc, char** argv) {
     desktop.seed = cmd.seed;
     desktop.frames = cmd.frames;
     desktop.screenshot = cmd.screenshot;
+    desktop.script = cmd.script;
     return cb::RunDesktop(desktop);
   }
   return RunHeadless(cmd);

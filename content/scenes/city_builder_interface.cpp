@@ -69,13 +69,13 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
   kit.MakeButton(rewards, "AddCoinsBtn", "看广告: 金币", {anchor::Bottom, {0, 0}, {230, 120}}, palette::Button, 30.f);
 
   ui.dragTutorial = Tutorial(kit, canvas, "Drag Tutorial", "按住并拖动村民, 把他放到树上去砍柴.",
-                             {anchor::Bottom, {0, 40}, {860, 110}});
+                             {anchor::Bottom, {-330, 40}, {760, 110}});
   ui.eatTutorial = Tutorial(kit, canvas, "Eat Tutorial", "每天结束时, 每个村民要吃 2 份食物. 去采些浆果吧!",
-                            {anchor::Bottom, {0, 170}, {860, 110}});
+                            {anchor::Bottom, {-330, 170}, {760, 110}});
   ui.speedTutorial = Tutorial(kit, canvas, "Speed Tutorial", "点击右上角的按钮可以暂停或加快时间.",
                               {anchor::TopRight, {-24, -170}, {560, 110}});
   ui.saleTutorial = Tutorial(kit, canvas, "Sale Tutorial", "把东西扔进火山就能换金币.",
-                             {anchor::Right, {-24, -120}, {480, 110}});
+                             {anchor::Right, {-150, -200}, {480, 110}});
 
   GameObject* popups = kit.ScreenCanvas("Popup Canvas", 10);
   ui.popups = popups;

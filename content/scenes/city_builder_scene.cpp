@@ -29,6 +29,8 @@ namespace cb {
 namespace {
 
 constexpr float kBoardHalfSize = 14.f;
+constexpr float kRailThickness = 1.f;
+constexpr float kRailHeight = 4.f;
 const glm::vec3 kVolcanoPosition{8.5f, 0.f, 4.5f};
 
 void BuildBoard(Scene& scene) {
@@ -53,6 +55,19 @@ void BuildBoard(Scene& scene) {
   ground->center = {0.f, -0.5f, 0.f};
   floor->AddComponent<MeshRenderer>("floor", Material(Material::kStandardShader, {0.48f, 0.66f, 0.33f, 1.f}));
 
+  // Unseen rails just outside the floor: wandering animals and bounced drops stay on the board.
+  const float railOffset = kBoardHalfSize + kRailThickness / 2.f;
+  const glm::vec3 railCenters[] = {{railOffset, 0.f, 0.f}, {-railOffset, 0.f, 0.f}, {0.f, 0.f, railOffset}, {0.f, 0.f, -railOffset}};
+  for (const glm::vec3& c : railCenters) {
+    GameObject* rail = scene.Create("Board Edge");
+    rail->layer = kIgnoreRaycastLayer;  // presses and drags pass over it
+    rail->transform().SetPosition(c);
+    auto* box = rail->AddComponent<BoxCollider>();
+    const float length = 2 * kBoardHalfSize + 2 * kRailThickness;
+    box->size = c.x != 0.f ? glm::vec3(kRailThickness, kRailHeight, length) : glm::vec3(length, kRailHeight, kRailThickness);
+    box->center = {0.f, kRailHeight / 2.f - 0.5f, 0.f};
+  }
+
   GameObject* volcano = scene.Create("Volcano");
   volcano->tag = "Sell";
   volcano->layer = kIgnoreRaycastLayer;  // presses go through the crater to the board below
@@ -66,7 +81,7 @@ void BuildBoard(Scene& scene) {
   volcano->AddComponent<MeshRenderer>("volcano", rock);
 }
 
-void PlaceStartingBoard(Scene& scene, const ContentService& content) {
+void PlaceStartingBoard(const ContentService& content) {
   const RecipeBook& book = *content.recipeBook();
   for (const BoardPlacement& p : content.content().startingBoard) {
     const GameObject* tmpl = book.Template(p.elementIndex);
@@ -74,7 +89,6 @@ void PlaceStartingBoard(Scene& scene, const ContentService& content) {
     float lift = ElementHalfHeight(content.content().elements[p.elementIndex]);
     App::Current().Clone(*tmpl, {p.x, lift, p.z}, glm::quat(1, 0, 0, 0));
   }
-  (void)scene;
 }
 
 }  // namespace
@@ -157,7 +171,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
 
-  if (content && content->recipeBook()) PlaceStartingBoard(scene, *content);
+  if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }
 
 }  // namespace cb

@@ -27,7 +27,7 @@ struct Placement {
 };
 
 namespace palette {
-inline constexpr glm::vec4 Panel{0.16f, 0.12f, 0.09f, 0.86f};
+inline constexpr glm::vec4 Panel{0.16f, 0.12f, 0.09f, 1.f};
 inline constexpr glm::vec4 Button{0.86f, 0.62f, 0.28f, 1.f};
 inline constexpr glm::vec4 ButtonDark{0.35f, 0.27f, 0.2f, 1.f};
 inline constexpr glm::vec4 Ink{1.f, 0.97f, 0.9f, 1.f};

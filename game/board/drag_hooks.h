@@ -1,7 +1,7 @@
 #pragma once
-// The drag's calls into managers that are not written yet: the battle manager and the camera
-// controller. Their owners fill these when they register and empty them when they go; empty means
-// "not in the scene".
+// The drag's calls into the battle manager and the camera controller, which live in layers the board
+// cannot include. Their owners fill these when they register and empty them when they go; empty
+// means "not in the scene".
 #include <functional>
 
 #include <glm/glm.hpp>

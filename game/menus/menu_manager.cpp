@@ -33,16 +33,8 @@ void MenuManager::OnHover() {
 
 void MenuManager::NewGame() {
   PlayClickSound();
-  Human::count = 0;
   PlayerPrefs::DeleteAll();
-  const auto& resetTasks = RunResetHooks::resetTasks.Get();
-  if (!resetTasks || !resetTasks()) Log::Warning("TaskManager instance not found! Cannot reset tasks.");
-  if (const auto& resetIndex = RunResetHooks::resetBlueprintIndex.Get()) resetIndex();
-  PlayerPrefs::SetInt("BlueprintNextIndex", 0);
-  PlayerPrefs::SetInt("LoadGame", 0);
-  PlayerPrefs::SetInt("Coins", 0);
-  GameManager::day = 1;
-  PlayerPrefs::SetInt("Day", 1);
+  ResetRunProgress();
   PlayerPrefs::SetInt("FinishedEatTutorial", 0);
   PlayerPrefs::SetInt("FinishedSpeedTutorial", 0);
   PlayerPrefs::SetInt("FinishedBlueprintTutorial", 0);

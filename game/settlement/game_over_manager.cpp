@@ -31,15 +31,7 @@ void GameOverManager::OnReturnToMenuButton() {
     PlayerPrefs::DeleteAll();
   else
     Log::Info("No save file found to delete. Continuing anyway.");
-  Human::count = 0;
-  const auto& resetTasks = RunResetHooks::resetTasks.Get();
-  if (!resetTasks || !resetTasks()) Log::Warning("TaskManager instance not found! Cannot reset tasks.");
-  if (const auto& resetIndex = RunResetHooks::resetBlueprintIndex.Get()) resetIndex();
-  PlayerPrefs::SetInt("BlueprintNextIndex", 0);
-  PlayerPrefs::SetInt("LoadGame", 0);
-  PlayerPrefs::SetInt("Coins", 0);
-  GameManager::day = 1;
-  PlayerPrefs::SetInt("Day", 1);
+  ResetRunProgress();
   PlayerPrefs::Save();
   Time::timeScale = 1.f;
   App::Current().LoadScene(menuSceneName);

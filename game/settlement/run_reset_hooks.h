@@ -1,6 +1,6 @@
 #pragma once
-// Progress kept by the goals subsystem that a lost game resets on its way back to the menu. The
-// task manager and the blueprints fill these in; until they do, the reset treats them as absent.
+// Progress kept by the goals subsystem that a new game or a lost game resets. The task manager and
+// the blueprints fill these in; until they do, the reset treats them as absent.
 #include <functional>
 
 #include "platform/core/process_wide.h"
@@ -13,5 +13,10 @@ struct RunResetHooks {
   // Sets the blueprints' process-wide next recipe index to 0.
   static inline ProcessWide<std::function<void()>> resetBlueprintIndex{nullptr};
 };
+
+// The reset both a new game and the return after a game over make: no villagers counted, tasks and
+// the blueprint index back to the start, and the stored counters "BlueprintNextIndex", "LoadGame",
+// "Coins" and "Day" rewritten (not flushed: each caller flushes after its own writes).
+void ResetRunProgress();
 
 }  // namespace cb

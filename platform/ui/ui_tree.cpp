@@ -30,8 +30,12 @@ std::vector<Canvas*> CanvasesInDrawOrder(bool includeWorldSpace) {
     if (!includeWorldSpace && c->renderMode == RenderMode::WorldSpace) continue;
     canvases.push_back(c);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // World canvases hang in the board, so every screen canvas draws over them.
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    bool aWorld = a->renderMode == RenderMode::WorldSpace, bWorld = b->renderMode == RenderMode::WorldSpace;
+    if (aWorld != bWorld) return aWorld;
+    return a->sortingOrder < b->sortingOrder;
+  });
   return canvases;
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "e2e/program_runner.h"
 
 namespace cb::test {
@@ -63,6 +65,17 @@ TEST_F(RunnerTest, StartsOnTheMenuAndLoadsTheGameSceneOnRequest) {
   EXPECT_EQ(json::parse(lines[1])["scene"], "CityBuilder");
   EXPECT_EQ(json::parse(lines[2])["scene"], "Menu");
   EXPECT_FALSE(json::parse(lines[3])["ok"].get<bool>());
+}
+
+TEST_F(RunnerTest, AScriptRunsBeforeTheFramesOfTheCommandLine) {
+  std::string script = TempDir() + "/replay.jsonl";
+  std::ofstream(script) << "{\"cmd\":\"frames\",\"count\":4}\n\n{\"cmd\":\"state\"}\n";
+  ProgramResult r = RunCitybuilder({"--headless", "--prefs", prefs_, "--script", script, "--frames", "10"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> lines = r.OutLines();
+  ASSERT_EQ(lines.size(), 2u) << r.out;
+  EXPECT_EQ(json::parse(lines[1])["state"]["frame"], 4);
+  EXPECT_EQ(RunCitybuilder({"--headless", "--script", TempDir() + "/missing.jsonl"}).exitCode, 2);
 }
 
 TEST_F(RunnerTest, QuitEndsTheSessionAfterItsReply) {

@@ -1,3 +1,4 @@
+#include "platform/ui/ui_tree.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "ui_fixture.h"
 
@@ -82,6 +83,27 @@ TEST_F(LayoutTest, NestedFittedGroupIsMeasuredBeforeItsParentStacksIt) {
   GameObject* after = Element("After", list, {0, 0, 300, 10});
   VerticalLayoutGroup::RebuildAll();
   EXPECT_FLOAT_EQ(RectTransform::ScreenRectOf(*after).y, 50.f);
+}
+
+}  // namespace
+}  // namespace cb
+
+namespace cb {
+namespace {
+
+class DrawOrderTest : public UiFixture {};
+
+TEST_F(DrawOrderTest, WorldCanvasesDrawUnderEveryScreenCanvas) {
+  auto* bar = app.CreateObject("Health Bar")->AddComponent<Canvas>();
+  bar->renderMode = RenderMode::WorldSpace;
+  bar->sortingOrder = 5;
+  auto* popups = app.CreateObject("Popups")->AddComponent<Canvas>();
+  popups->sortingOrder = 10;
+  std::vector<Canvas*> order = CanvasesInDrawOrder();
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0], bar);
+  EXPECT_EQ(order[1], canvas);
+  EXPECT_EQ(order[2], popups);
 }
 
 }  // namespace

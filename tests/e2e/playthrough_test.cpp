@@ -1,0 +1,233 @@
+// The opening as a new player plays it, through the real program: follow the task list, build a
+// house, sell, buy, and keep three villagers fed to the end of the third day.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/automation_session.h"
+#include "e2e/program_runner.h"
+
+namespace cb::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kVillager = 0, kTree = 1, kRock = 2, kWood = 3, kStone = 4, kBush = 5, kHouse = 11, kFlint = 15;
+constexpr int kHouseRecipe = 3, kBerryRecipe = 2;
+constexpr float kHouseX = 0.5f, kHouseZ = -2.5f;
+const char* const kEveryoneFed = "每个人都吃饱了.";
+
+class Player {
+ public:
+  explicit Player(const std::string& prefs) : session_(prefs) {}
+
+  json Send(const json& command) { return session_.Send(command); }
+  const json& Look() { return state_ = Send({{"cmd", "state"}})["state"]; }
+  const json& state() const { return state_; }
+
+  std::vector<json> Free(int kind) const {
+    std::vector<json> found;
+    for (const json& e : state_["elements"])
+      if (e["index"] == kind && !e["combining"].get<bool>() && !e["dragging"].get<bool>()) found.push_back(e);
+    return found;
+  }
+  int Count(int kind) const {
+    int n = 0;
+    for (const json& e : state_["elements"]) n += e["index"] == kind;
+    return n;
+  }
+  bool Running(int recipe) const {
+    for (const json& c : state_["combinations"])
+      if (c["recipe"] == recipe) return true;
+    return false;
+  }
+  const json* Interface(const std::string& name) const {
+    for (const json& i : state_["interface"])
+      if (i["name"] == name) return &i;
+    return nullptr;
+  }
+  bool Shown(const std::string& name) const {
+    const json* i = Interface(name);
+    return i && (*i)["visible"].get<bool>();
+  }
+  const json& Task(const std::string& name) const {
+    for (const json& t : state_["tasks"])
+      if (t["name"] == name) return t;
+    static const json none;
+    return none;
+  }
+  bool TaskDone(const std::string& name) const {
+    const json& t = Task(name);
+    return !t.is_null() && t["completed"].get<bool>();
+  }
+  json Settlement() const { return state_["settlement"]; }
+
+  // Drops the villager beside the first node of that kind nobody works; false when there is none.
+  bool Work(const json& villager, int nodeKind) {
+    std::vector<json> nodes = Free(nodeKind);
+    if (nodes.empty()) return false;
+    const json& p = nodes.front()["position"];
+    return Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", p[0].get<float>() + 0.7f}, {"z", p[2]}})["ok"].get<bool>();
+  }
+
+  // Drags pieces onto the spot until it holds enough of each kind. A press lands on whatever is on
+  // top at the piece's screen point, so the pile is looked at again after every drag.
+  void Bring(const std::map<int, int>& wanted, float x, float z) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      Look();
+      const json* next = nullptr;
+      std::vector<json> candidates;
+      for (const auto& [kind, amount] : wanted) {
+        int there = 0;
+        for (const json& e : state_["elements"]) there += e["index"] == kind && Near(e, x, z);
+        if (there >= amount) continue;
+        for (const json& e : Free(kind))
+          if (!Near(e, x, z)) candidates.push_back(e);
+        if (!candidates.empty()) {
+          next = &candidates.front();
+          break;
+        }
+      }
+      if (!next) return;
+      Send({{"cmd", "drag"}, {"id", (*next)["id"]}, {"x", x}, {"z", z}});
+    }
+  }
+
+ private:
+  static bool Near(const json& e, float x, float z) {
+    const float dx = e["position"][0].get<float>() - x, dz = e["position"][2].get<float>() - z;
+    return dx * dx + dz * dz < 1.2f * 1.2f;
+  }
+
+  AutomationSession session_;
+  json state_;
+};
+
+TEST(Playthrough, FollowingTheTasksBuildsAHouseAndFeedsThreeVillagersForThreeDays) {
+  Player player(TempDir() + "/prefs.sqlite3");
+  ASSERT_TRUE(player.Send({{"cmd", "frames"}, {"count", 2}})["ok"]);
+  // Normal -> stopped -> fast.
+  player.Send({{"cmd", "click"}, {"name", "Speed Button"}});
+  player.Send({{"cmd", "click"}, {"name", "Speed Button"}});
+  player.Look();
+  ASSERT_EQ(player.Settlement()["gameSpeed"], 5.0);
+  ASSERT_EQ(player.Count(kVillager), 3);
+  const json volcano = player.state()["landmarks"]["Volcano"];
+
+  std::vector<std::string> outcomes;
+  std::vector<int> daysAtMeals;
+  int houseDay = 0;
+  bool sold = false, bought = false;
+  for (int step = 0; step < 600 && outcomes.size() < 3; ++step) {
+    player.Look();
+    const int day = player.Settlement()["day"];
+    if (houseDay == 0 && player.Count(kHouse) > 0) houseDay = day;
+
+    if (player.Shown("Resume Button")) {
+      outcomes.push_back((*player.Interface("Outcome Text"))["text"]);
+      daysAtMeals.push_back(day);
+      ASSERT_TRUE(player.Send({{"cmd", "click"}, {"name", "Resume Button"}})["ok"]);
+      continue;
+    }
+    // The task list's order: wood and stone, then the house from them.
+    if (player.Count(kHouse) == 0 && !player.Running(kHouseRecipe) && player.Free(kWood).size() >= 3 &&
+        player.Free(kStone).size() >= 2) {
+      player.Bring({{kWood, 3}, {kStone, 2}}, kHouseX, kHouseZ);
+      continue;
+    }
+    if (player.Count(kHouse) > 0 && !sold) {
+      std::vector<json> spare = player.Free(kFlint);
+      if (spare.empty()) spare = player.Free(kWood);
+      if (!spare.empty()) {
+        player.Send({{"cmd", "drag"}, {"id", spare.front()["id"]}, {"x", volcano[0]}, {"z", volcano[2]}});
+        sold = true;
+        continue;
+      }
+    }
+    if (sold && !bought && player.Settlement()["coins"].get<int>() >= 1) {
+      ASSERT_TRUE(player.Send({{"cmd", "click"}, {"name", "Shop Button"}})["ok"]);
+      bought = true;
+      continue;
+    }
+
+    bool moved = false;
+    for (const json& villager : player.Free(kVillager)) {
+      // Someone picks berries while the meal is not yet on the board.
+      if (player.Settlement()["food"].get<int>() < 8 && !player.Running(kBerryRecipe) && player.Work(villager, kBush)) {
+        moved = true;
+        break;
+      }
+      std::vector<int> wants;
+      if (!player.TaskDone("Get 5 wood") || player.Free(kWood).size() < 3) wants.push_back(kTree);
+      if (!player.TaskDone("Get 5 stone") || player.Free(kStone).size() < 2) wants.push_back(kRock);
+      wants.push_back(kBush);
+      for (int kind : wants) {
+        if (player.Work(villager, kind)) {
+          moved = true;
+          break;
+        }
+      }
+      if (moved) break;
+    }
+    if (!moved) player.Send({{"cmd", "advance"}, {"seconds", 1.0}});
+  }
+
+  ASSERT_EQ(outcomes.size(), 3u) << "three meals within the step budget";
+  for (size_t meal = 0; meal < outcomes.size(); ++meal) {
+    EXPECT_EQ(outcomes[meal], kEveryoneFed) << "meal " << meal + 1;
+    EXPECT_EQ(daysAtMeals[meal], static_cast<int>(meal) + 2) << "each meal ends one day";
+  }
+  player.Look();
+  EXPECT_FALSE(player.Shown("Hunger Panel"));
+  EXPECT_EQ(player.Settlement()["day"], 4) << "the third day is over";
+  EXPECT_EQ((*player.Interface("Day Text"))["text"], "第4天");
+  EXPECT_EQ(player.Settlement()["villagers"], 3);
+  EXPECT_EQ(player.Count(kVillager), 3);
+  for (const json& e : player.state()["elements"]) {
+    if (e["index"] != kVillager) continue;
+    EXPECT_EQ(e["health"], 10) << "no villager went hungry";
+  }
+
+  EXPECT_GE(player.Count(kHouse), 1);
+  EXPECT_GE(houseDay, 1);
+  EXPECT_LE(houseDay, 3) << "the house stands before the third day ends";
+  for (const char* task : {"Put a person to work on a tree", "Get 5 wood", "Put a person to work on a rock",
+                           "Get 5 stone", "Pick up 5 berries", "Build A House", "Sell an item in the volcano",
+                           "Buy an item"}) {
+    const json& t = player.Task(task);
+    ASSERT_FALSE(t.is_null()) << task;
+    EXPECT_TRUE(t["completed"].get<bool>()) << task;
+    EXPECT_GE(t["current"].get<int>(), t["required"].get<int>()) << task;
+  }
+  EXPECT_TRUE(sold);
+  EXPECT_TRUE(bought);
+}
+
+// Wandering animals neither walk off the floor's edge nor get sold by strolling through the volcano.
+TEST(Playthrough, WanderingAnimalsStayOnTheBoard) {
+  Player player(TempDir() + "/prefs.sqlite3");
+  player.Send({{"cmd", "frames"}, {"count", 2}});
+  const json volcano = player.Look()["landmarks"]["Volcano"];
+  const std::vector<std::pair<float, float>> starts{{13.f, 13.f}, {-13.f, 13.f}, {13.f, -13.f}, {-13.f, -13.f},
+                                                    {volcano[0], volcano[2]}};
+  for (const auto& [x, z] : starts) ASSERT_TRUE(player.Send({{"cmd", "spawn"}, {"element", 9}, {"x", x}, {"z", z}})["ok"]);
+  // Half a minute of wandering, well before the first meal.
+  player.Send({{"cmd", "advance"}, {"seconds", 30.0}});
+  player.Look();
+  EXPECT_EQ(player.Count(9), static_cast<int>(starts.size()) + 1) << "the starting rabbit and the five spawned";
+  for (const json& e : player.state()["elements"]) {
+    if (e["index"] != 9) continue;
+    const json& p = e["position"];
+    EXPECT_GT(p[1].get<float>(), -0.5f) << e;
+    EXPECT_LE(std::abs(p[0].get<float>()), 14.5f) << e;
+    EXPECT_LE(std::abs(p[2].get<float>()), 14.5f) << e;
+  }
+  EXPECT_EQ(player.Settlement()["coins"], 0) << "no animal was sold";
+  EXPECT_FALSE(player.TaskDone("Sell an item in the volcano"));
+}
+
+}  // namespace
+}  // namespace cb::test
