@@ -113,7 +113,7 @@ void MeshData::AddCap(const glm::mat4& place, float radius, float y, int sides, 
 void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float topRadius, int sides, PartStyle style) {
   float across = 2.f * std::max(bottomRadius, topRadius);
   if (IsSpeck(place, {across, 1.f, across})) return;
-  sides = std::max(3, std::min(sides, detail == MeshDetail::Coarse ? 6 : 10));
+  sides = std::max(3, std::min(sides, detail == MeshDetail::Coarse ? 5 : 10));
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
   for (int i = 0; i < sides; ++i) {
@@ -138,8 +138,8 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
   // A thousand elements are drawn on software renderers too: low-poly is the look and the budget.
   if (IsSpeck(place, glm::vec3(2.f))) return;
   bool coarse = detail == MeshDetail::Coarse;
-  rings = std::max(3, std::min(rings, coarse ? 4 : 6));
-  segments = std::max(4, std::min(segments, coarse ? 6 : 9));
+  rings = std::max(3, std::min(rings, coarse ? 3 : 6));
+  segments = std::max(4, std::min(segments, coarse ? 5 : 9));
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
