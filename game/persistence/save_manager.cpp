@@ -10,6 +10,7 @@
 #include "game/persistence/save_game_data.h"
 #include "game/persistence/save_sections.h"
 #include "platform/core/app.h"
+#include "platform/core/time.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
@@ -65,11 +66,16 @@ void SaveManager::SaveGame() {
 
 void SaveManager::SaveGameDelayed() {
   if (isLoading) return;
+  // Every request of one frame is answered by the same save one frame later, so they share it: a
+  // board of a thousand freshly loaded elements would otherwise write itself a thousand times.
+  if (queuedFrame_ == Time::frameCount && queuedFrame_ != 0) return;
+  queuedFrame_ = Time::frameCount;
   StartRoutine(SaveAfterOneFrame(&App::Current().ActiveScene()));
 }
 
 Routine SaveManager::SaveAfterOneFrame(const Scene* requestedIn) {
   co_await NextFrame();
+  queuedFrame_ = 0;
   // The manager outlives the scene that asked. Saving the next scene's board (the menu's is empty)
   // would overwrite the game the request was about. The pointer is only compared: a scene load
   // builds the new scene while the old one still exists, so the two never share an address.

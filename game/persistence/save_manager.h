@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Writes the board, the task progress and the blueprints to the preference store as one JSON text,
 // and rebuilds the board from it. One manager lives for the whole program: the first one kept
 // across scenes, later copies remove themselves.
@@ -34,6 +35,8 @@ class SaveManager : public Behaviour<SaveManager> {
 
  private:
   Routine SaveAfterOneFrame(const Scene* requestedIn);
+  // The frame whose requests already have a save waiting (0: none waits).
+  uint64_t queuedFrame_ = 0;
   void RestoreObjects(const SaveGameData& data);
   void RestoreBlueprints(const SaveGameData& data);
   void RestoreTasks(const SaveGameData& data);

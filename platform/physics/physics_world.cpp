@@ -477,8 +477,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::MarkChanged() { impl_->changed = true; }
 
 btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& rb) {
-  impl_->SyncForQuery(this);
+  // Only this object has to be current; syncing the whole world here would make every velocity
+  // change cost a walk over the board (wandering animals set theirs every step).
+  if (impl_->changed) impl_->SyncAll(this);
   ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
+  if (e) impl_->Sync(*e, this);
   return e && e->inWorld && e->motion != Motion::Static ? e->body.get() : nullptr;
 }
 

@@ -195,13 +195,17 @@ TEST_P(DelayedSaveTest, WaitsExactlyOneFrameWhateverTheTimeScale) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, DelayedSaveTest, ::testing::Values(1.f, 0.f));
 
-TEST_F(SaveGameTest, RequestsInOneFrameAreNotMerged) {
+TEST_F(SaveGameTest, RequestsInOneFrameShareOneSave) {
   EnterGame();
   Settle();
   const int before = store->saveWrites;
   requester->requestsPerFrame = 3;
   Frames(2);
-  EXPECT_EQ(store->saveWrites, before + 3);
+  // Three requests in one frame: one save, one frame later, answers all of them.
+  EXPECT_EQ(store->saveWrites, before + 1);
+  requester->requestsPerFrame = 2;
+  Frames(2);
+  EXPECT_EQ(store->saveWrites, before + 2) << "a later frame's requests get a save of their own";
 }
 
 TEST_F(SaveGameTest, ObjectsRemovedInTheFrameOfTheRequestAreNotSaved) {
