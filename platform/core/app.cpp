@@ -164,6 +164,7 @@ void App::EndBatch() {
     if (Component* c = ref.Get()) {
       c->created_ = true;
       components_.push_back(ref);
+      ++componentsVersion_;
     }
   for (auto& ref : creates)
     if (Component* c = ref.Get()) c->OnCreate();
@@ -176,7 +177,19 @@ void App::EndBatch() {
     }
 }
 
+const std::vector<Component*>& App::ComponentsOfType(std::type_index type, bool (*matches)(Component*)) const {
+  TypeCache& cache = typeCache_[type];
+  if (cache.version != componentsVersion_) {
+    cache.components.clear();
+    for (const Ref<Component>& ref : components_)
+      if (Component* c = ref.Get(); c && c->created_ && matches(c)) cache.components.push_back(c);
+    cache.version = componentsVersion_;
+  }
+  return cache.components;
+}
+
 void App::RunCreate(Component& component) {
+  ++componentsVersion_;
   component.created_ = true;
   components_.emplace_back(&component);
   Ref<Component> ref(&component);
@@ -222,6 +235,7 @@ void App::DestroyTree(GameObject* object) {
   std::vector<GameObject*> children = object->children_;
   for (GameObject* child : children) DestroyTree(child);
   Ref<GameObject> self(object);
+  ++componentsVersion_;
   for (const auto& c : object->components_) {
     if (c->created_) {
       c->created_ = false;
@@ -234,6 +248,7 @@ void App::DestroyTree(GameObject* object) {
   object->parent_ = nullptr;
   removedSinceCompact_ += object->components_.size();
   if (Scene* scene = object->scene()) scene->Erase(object);
+  ++componentsVersion_;  // a lookup made by an OnRemove above may have listed the erased components
 }
 
 void App::ProcessRemovals() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/app_service.h"
@@ -66,21 +67,15 @@ class App {
   std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const Ref<Component>& ref : components_) {
-      Component* c = ref.Get();
-      if (!c || !Visible(*c, includeInactive)) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
-    }
+    for (Component* c : ComponentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+      if (Visible(*c, includeInactive)) return static_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (const Ref<Component>& ref : components_) {
-      Component* c = ref.Get();
-      if (!c || !Visible(*c, includeInactive)) continue;
-      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-    }
+    for (Component* c : ComponentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+      if (Visible(*c, includeInactive)) found.push_back(static_cast<T*>(c));
     return found;
   }
 
@@ -116,6 +111,10 @@ class App {
   };
   struct CreationBatch;
 
+  // Every created component of a type, in creation order. The answer is kept until a component is
+  // created or destroyed, so the many lookups of one frame cost one walk over the components.
+  const std::vector<Component*>& ComponentsOfType(std::type_index type, bool (*matches)(Component*)) const;
+
   static bool Visible(const Component& c, bool includeInactive) {
     return includeInactive || (c.gameObject()->ActiveInHierarchy() && !c.gameObject()->IsRemoving());
   }
@@ -142,6 +141,12 @@ class App {
   int pendingScene_ = -1;
 
   std::vector<Ref<Component>> components_;  // created components, in creation order
+  uint64_t componentsVersion_ = 0;          // grows when a component is created or destroyed
+  struct TypeCache {
+    uint64_t version = ~0ull;
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeCache> typeCache_;
   size_t removedSinceCompact_ = 0;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> batchCreates_;

@@ -177,6 +177,17 @@ TEST_F(LifecycleTest, FindsByNameTagAndType) {
   EXPECT_EQ(app.FindWithTag("Floor"), a);
   EXPECT_EQ(app.FindObjectsOfType<Recorder>().size(), 1u);
   EXPECT_EQ(app.FindObjectsOfType<Recorder>(true).size(), 2u);
+
+  // Lookups follow creation and removal at once.
+  GameObject* late = app.CreateObject("Late");
+  late->AddComponent<Recorder>();
+  EXPECT_EQ(app.FindObjectsOfType<Recorder>().size(), 2u);
+  app.RemoveNow(a);
+  EXPECT_EQ(app.FindObjectsOfType<Recorder>().size(), 1u);
+  EXPECT_EQ(app.FindObjectOfType<Recorder>(), late->GetComponent<Recorder>());
+  Remove(late);
+  app.Frame(1 / 60.f);
+  EXPECT_EQ(app.FindObjectOfType<Recorder>(), nullptr);
 }
 
 }  // namespace
