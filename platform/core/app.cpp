@@ -13,8 +13,13 @@ App* g_current = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
+namespace {
+uint64_t g_nextAppSerial = 1;
+}  // namespace
+
 App::App()
-    : active_(std::make_unique<Scene>("", -1, SceneRole::Loaded)),
+    : serial_(g_nextAppSerial++),
+      active_(std::make_unique<Scene>("", -1, SceneRole::Loaded)),
       kept_(std::make_unique<Scene>("KeptAcrossScenes", -1, SceneRole::KeptAcrossScenes)),
       templates_(std::make_unique<Scene>("Templates", -1, SceneRole::Templates)) {
   assert(!g_current && "only one App runs at a time");
@@ -164,7 +169,7 @@ void App::EndBatch() {
     if (Component* c = ref.Get()) {
       c->created_ = true;
       components_.push_back(ref);
-      ++componentsVersion_;
+      NoteCreated(*c);
     }
   for (auto& ref : creates)
     if (Component* c = ref.Get()) c->OnCreate();
@@ -179,6 +184,7 @@ void App::EndBatch() {
 
 const std::vector<Component*>& App::ComponentsOfType(std::type_index type, bool (*matches)(Component*)) const {
   TypeCache& cache = typeCache_[type];
+  cache.matches = matches;
   if (cache.version != componentsVersion_) {
     cache.components.clear();
     for (const Ref<Component>& ref : components_)
@@ -188,9 +194,19 @@ const std::vector<Component*>& App::ComponentsOfType(std::type_index type, bool 
   return cache.components;
 }
 
+// A new component joins the lists that are up to date; destruction makes every list stale instead.
+void App::NoteCreated(Component& component) {
+  const uint64_t before = componentsVersion_++;
+  for (auto& [type, cache] : typeCache_) {
+    if (cache.version != before) continue;
+    if (cache.matches(&component)) cache.components.push_back(&component);
+    cache.version = componentsVersion_;
+  }
+}
+
 void App::RunCreate(Component& component) {
-  ++componentsVersion_;
   component.created_ = true;
+  NoteCreated(component);
   components_.emplace_back(&component);
   Ref<Component> ref(&component);
   component.OnCreate();

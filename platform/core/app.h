@@ -92,8 +92,19 @@ class App {
   }
   template <class T>
   T* Service() const {
+    // Input and the store are asked for by every element every frame: remember the answer per
+    // app (a service is never removed) instead of comparing type names each time.
+    struct Remembered {
+      uint64_t app = 0;
+      T* service = nullptr;
+    };
+    static Remembered remembered;
+    if (remembered.app == serial_ && remembered.service) return remembered.service;
     for (const auto& entry : services_)
-      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.service.get());
+      if (entry.type == std::type_index(typeid(T))) {
+        remembered = {serial_, static_cast<T*>(entry.service.get())};
+        return remembered.service;
+      }
     return nullptr;
   }
 
@@ -134,6 +145,7 @@ class App {
   template <class F>
   void ForEachFindable(F f) const;
 
+  uint64_t serial_;  // unique for each App of the process
   std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> kept_;
@@ -144,8 +156,10 @@ class App {
   uint64_t componentsVersion_ = 0;          // grows when a component is created or destroyed
   struct TypeCache {
     uint64_t version = ~0ull;
+    bool (*matches)(Component*) = nullptr;
     std::vector<Component*> components;
   };
+  void NoteCreated(Component& component);
   mutable std::unordered_map<std::type_index, TypeCache> typeCache_;
   size_t removedSinceCompact_ = 0;
   std::vector<Ref<Component>> startQueue_;
