@@ -16,9 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
+#include "platform/ui/world_canvas.h"
 
 namespace cb {
 namespace {
@@ -40,16 +38,9 @@ void AddCollider(GameObject& object, const ColliderSettings& settings) {
 }
 
 void AddNameLabel(App& app, GameObject& element, const ElementDefinition& definition) {
-  GameObject* label = app.CreateTemplate("Name Text Canvas", &element);
+  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {3.f, 0.6f}, 5);
   label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.6f, 0.f});
-  auto* canvas = label->AddComponent<Canvas>();
-  canvas->renderMode = RenderMode::WorldSpace;
-  canvas->sortingOrder = 5;
-  label->AddComponent<RectTransform>()->sizeDelta = {3.f, 0.6f};
-  GameObject* textObject = app.CreateTemplate("Name Text", label);
-  textObject->AddComponent<RectTransform>()->Stretch();
-  auto* text = textObject->AddComponent<Text>(definition.name);
-  text->fontSize = 0.45f;
+  AddWorldLabel(app, *label, "Name Text", definition.name, 0.45f);
   label->SetActive(false);
 }
 
@@ -95,15 +86,9 @@ void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
 // The blueprint's own label, always shown: the products of the recipe it reveals.
 void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
   auto* blueprint = element.AddComponent<Blueprint>();
-  GameObject* label = app.CreateTemplate("Blueprint Text Canvas", &element);
+  GameObject* label = CreateWorldCanvasTemplate(app, "Blueprint Text Canvas", &element, {4.f, 0.6f}, 5);
   label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.5f, 0.f});
-  auto* canvas = label->AddComponent<Canvas>();
-  canvas->renderMode = RenderMode::WorldSpace;
-  canvas->sortingOrder = 5;
-  label->AddComponent<RectTransform>()->sizeDelta = {4.f, 0.6f};
-  GameObject* textObject = app.CreateTemplate("Blueprint Text", label);
-  textObject->AddComponent<RectTransform>()->Stretch();
-  textObject->AddComponent<Text>(definition.name)->fontSize = 0.4f;
+  AddWorldLabel(app, *label, "Blueprint Text", definition.name, 0.4f);
   blueprint->blueprintTextPath = "Blueprint Text Canvas/Blueprint Text";
 }
 
