@@ -111,21 +111,41 @@ struct SettlementParts {
   Slider* feedingSlider = nullptr;
 };
 
+// The services a headless game scene runs on, with the recording doubles the tests read.
+struct TestServices {
+  FlushRecordingStore* store = nullptr;
+  FakePublisher* publisher = nullptr;
+  NullAudioBackend* audio = nullptr;
+  std::shared_ptr<AudioMixer> mixer;
+  InputSystem* input = nullptr;
+};
+
+inline TestServices InstallTestServices(App& app) {
+  TestServices services;
+  auto store = std::make_unique<FlushRecordingStore>();
+  services.store = store.get();
+  app.AddService(std::make_unique<PreferenceService>(std::move(store)));
+  auto publisher = std::make_unique<FakePublisher>();
+  services.publisher = publisher.get();
+  app.AddService(std::make_unique<PublisherService>(std::move(publisher)));
+  auto backend = std::make_unique<NullAudioBackend>();
+  services.audio = backend.get();
+  services.mixer = AudioMixer::CreateDefault();
+  app.AddService(std::make_unique<AudioSystem>(std::move(backend), services.mixer));
+  services.input = app.AddService(std::make_unique<InputSystem>());
+  app.AddService(std::make_unique<EventSystem>());
+  return services;
+}
+
 class SettlementTest : public ::testing::Test {
  protected:
   SettlementTest() {
-    auto storeOwned = std::make_unique<FlushRecordingStore>();
-    store = storeOwned.get();
-    app.AddService(std::make_unique<PreferenceService>(std::move(storeOwned)));
-    auto publisherOwned = std::make_unique<FakePublisher>();
-    publisher = publisherOwned.get();
-    app.AddService(std::make_unique<PublisherService>(std::move(publisherOwned)));
-    auto backendOwned = std::make_unique<NullAudioBackend>();
-    audio = backendOwned.get();
-    mixer = AudioMixer::CreateDefault();
-    app.AddService(std::make_unique<AudioSystem>(std::move(backendOwned), mixer));
-    input = app.AddService(std::make_unique<InputSystem>());
-    app.AddService(std::make_unique<EventSystem>());
+    TestServices services = InstallTestServices(app);
+    store = services.store;
+    publisher = services.publisher;
+    audio = services.audio;
+    mixer = services.mixer;
+    input = services.input;
     app.RegisterScene("Menu", [](Scene&) {});
     app.RegisterScene("CityBuilder", [this](Scene& s) { Build(s); });
   }

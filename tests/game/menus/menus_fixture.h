@@ -47,18 +47,12 @@ inline SettingsControls AddSettingsPanel(Scene& s, const std::shared_ptr<AudioMi
 class MenusTest : public ::testing::Test {
  protected:
   MenusTest() {
-    auto storeOwned = std::make_unique<FlushRecordingStore>();
-    store = storeOwned.get();
-    app.AddService(std::make_unique<PreferenceService>(std::move(storeOwned)));
-    auto publisherOwned = std::make_unique<FakePublisher>();
-    publisher = publisherOwned.get();
-    app.AddService(std::make_unique<PublisherService>(std::move(publisherOwned)));
-    auto backendOwned = std::make_unique<NullAudioBackend>();
-    audio = backendOwned.get();
-    mixer = AudioMixer::CreateDefault();
-    app.AddService(std::make_unique<AudioSystem>(std::move(backendOwned), mixer));
-    input = app.AddService(std::make_unique<InputSystem>());
-    app.AddService(std::make_unique<EventSystem>());
+    TestServices services = InstallTestServices(app);
+    store = services.store;
+    publisher = services.publisher;
+    audio = services.audio;
+    mixer = services.mixer;
+    input = services.input;
   }
 
   void Step(int frames = 1) {
