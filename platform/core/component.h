@@ -2,6 +2,7 @@
 // A component belongs to one game object. Behaviours override the callbacks they need; the frame
 // loop calls them in the order written down in app.h.
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
@@ -30,6 +31,11 @@ class Component : public Object {
 
   // Copies this component's fields for a clone of its object.
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+  // Which contact callbacks this component overrides, so that the contact dispatch can pass over the
+  // rest of a crowded board. Behaviour<> works it out; anything else is sent everything.
+  enum ContactInterest : unsigned { kHearsCollisions = 1, kHearsTriggers = 2 };
+  virtual unsigned ContactInterests() const { return kHearsCollisions | kHearsTriggers; }
 
   // Lifecycle. OnCreate runs when the object is made (inside Clone, before the caller sees it; for a
   // scene being built, after the whole scene exists). OnStart runs once before the first update.
@@ -82,6 +88,17 @@ class Behaviour : public Base {
  public:
   std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  unsigned ContactInterests() const override {
+    // A callback Derived (or a base between) does not override still names Component's own.
+    using C = Component;
+    constexpr bool collisions = !std::is_same_v<decltype(&Derived::OnCollisionEnter), void (C::*)(const Collision&)> ||
+                                !std::is_same_v<decltype(&Derived::OnCollisionStay), void (C::*)(const Collision&)> ||
+                                !std::is_same_v<decltype(&Derived::OnCollisionExit), void (C::*)(const Collision&)>;
+    constexpr bool triggers = !std::is_same_v<decltype(&Derived::OnTriggerEnter), void (C::*)(Collider&)> ||
+                              !std::is_same_v<decltype(&Derived::OnTriggerStay), void (C::*)(Collider&)> ||
+                              !std::is_same_v<decltype(&Derived::OnTriggerExit), void (C::*)(Collider&)>;
+    return (collisions ? C::kHearsCollisions : 0u) | (triggers ? C::kHearsTriggers : 0u);
   }
 };
 

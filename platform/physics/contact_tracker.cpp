@@ -1,5 +1,7 @@
 #include "platform/physics/contact_tracker.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -19,35 +21,46 @@ bool ContactTracker::Key::operator<(const Key& o) const {
 }
 
 void ContactTracker::Add(Collider& a, Collider& b, Pair pair) {
-  Key key{a.Id(), b.Id()};
-  if (Before(key.b, key.a)) {
-    std::swap(key.a, key.b);
+  pair.key = Key{a.Id(), b.Id()};
+  if (Before(pair.key.b, pair.key.a)) {
+    std::swap(pair.key.a, pair.key.b);
     std::swap(pair.a, pair.b);
     pair.relativeVelocity = -pair.relativeVelocity;
   }
-  current_.emplace(key, pair);
+  current_.push_back(pair);
 }
 
 void ContactTracker::AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity) {
-  Add(a, b, Pair{Ref<Collider>(&a), Ref<Collider>(&b), false, point, relativeVelocity});
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, point, relativeVelocity});
 }
 
 void ContactTracker::AddTrigger(Collider& a, Collider& b) {
-  Add(a, b, Pair{Ref<Collider>(&a), Ref<Collider>(&b), true, glm::vec3(0.f), glm::vec3(0.f)});
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, glm::vec3(0.f), glm::vec3(0.f)});
 }
 
 void ContactTracker::Dispatch() {
-  std::map<Key, Pair> now;
+  // A pair met more than once in a step (a trigger's several contact points) counts once: the first.
+  std::stable_sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                 current_.end());
+  std::vector<Pair> now, before;
   now.swap(current_);
-  std::map<Key, Pair> before;
   before.swap(previous_);
-  previous_ = now;
-  for (const auto& [key, pair] : now) {
-    if (!before.count(key)) Send(pair, Phase::Enter);
+  // Every pair of this step in order (enter first when new, then stay), then the pairs that ended.
+  auto old = before.begin();
+  for (const Pair& pair : now) {
+    while (old != before.end() && old->key < pair.key) ++old;
+    if (old == before.end() || !(old->key == pair.key)) Send(pair, Phase::Enter);
     Send(pair, Phase::Stay);
   }
-  for (const auto& [key, pair] : before)
-    if (!now.count(key)) Send(pair, Phase::Exit);
+  auto next = now.begin();
+  for (const Pair& pair : before) {
+    while (next != now.end() && next->key < pair.key) ++next;
+    if (next == now.end() || !(next->key == pair.key)) Send(pair, Phase::Exit);
+  }
+  previous_ = std::move(now);
+  before.clear();
+  current_ = std::move(before);  // keeps its capacity for the next step
 }
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {
@@ -61,12 +74,23 @@ void ContactTracker::Send(const Pair& pair, Phase phase) {
 }
 
 void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA) {
-  std::vector<Ref<Component>> receivers;
-  for (const auto& c : self.gameObject()->Components()) receivers.emplace_back(c.get());
+  const unsigned interest = pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
+  // Handles taken beforehand: a callback may add or remove components. Most pieces have no listener.
+  constexpr size_t kInline = 16;
+  std::array<Ref<Component>, kInline> inlineReceivers;
+  std::vector<Ref<Component>> moreReceivers;
+  size_t count = 0;
+  for (const auto& c : self.gameObject()->Components()) {
+    if (!(c->ContactInterests() & interest)) continue;
+    if (count < kInline) inlineReceivers[count] = Ref<Component>(c.get());
+    else moreReceivers.emplace_back(c.get());
+    ++count;
+  }
+  if (count == 0) return;
   Ref<Collider> selfRef(&self), otherRef(&other);
   Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity};
-  for (const Ref<Component>& ref : receivers) {
-    Component* c = ref.Get();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
     if (!c || !c->enabled()) continue;
     if (phase == Phase::Exit ? (Gone(selfRef.Get()) || Gone(otherRef.Get()))
                              : !(Touchable(selfRef.Get()) && Touchable(otherRef.Get())))

@@ -9,7 +9,7 @@
 //  - an object being removed (Remove or RemoveNow) gets nothing more, and neither does its partner
 //    about it: its pairs end in silence, from the moment of the call;
 //  - only enabled components receive callbacks.
-#include <map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,8 +31,10 @@ class ContactTracker {
   struct Key {
     ObjectId a, b;
     bool operator<(const Key& o) const;
+    bool operator==(const Key& o) const { return a == o.a && b == o.b; }
   };
   struct Pair {
+    Key key;
     Ref<Collider> a, b;
     bool trigger = false;
     glm::vec3 point{0.f};
@@ -43,8 +45,9 @@ class ContactTracker {
   static void Send(const Pair& pair, Phase phase);
   static void SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA);
 
-  std::map<Key, Pair> current_;
-  std::map<Key, Pair> previous_;
+  // Both sorted by key once a step is dispatched; a crowded board has thousands of pairs a step.
+  std::vector<Pair> current_;
+  std::vector<Pair> previous_;
 };
 
 }  // namespace cb

@@ -36,11 +36,26 @@ struct ColliderEntry {
   btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
   uint64_t seenChange = 0;
   glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
+  // Settling: a dynamic body resting on static ground for a while is held still as an immovable
+  // sleeper until something moves it (see Settle and WakeSleepersInReach).
+  int restSteps = 0;
+  bool settled = false;
+  bool onGround = false;  // this step: touching a static collider from above
+  bool woke = false;      // woken or moved by game code since the last step
+  bool moved = false;     // put somewhere by game code since the last step
 };
 
 namespace {
 constexpr float kTouchDistance = 0.01f;    // manifold points this close count as touching
 constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's fractions precise
+// Bullet puts bodies to sleep by islands of touching bodies, so on a crowded board one wandering
+// animal keeps every piece awake. Pieces resting on the ground are therefore settled one by one:
+// after this many quiet steps on static ground they become immovable sleepers that neither join
+// islands nor cost a solver row, until a moving body reaches them, game code moves them or the ground
+// under them changes.
+constexpr int kSettleSteps = 25;
+constexpr float kSettleSpeed = 0.1f;         // linear, units per second; a body this fast wakes what it meets
+constexpr float kSettleSpin = 0.5f;          // radians per second
 
 btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -176,6 +191,8 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   ContactTracker tracker;
   bool changed = false;
+  bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
+  bool anyWoke = false;
   uint64_t seenAllChanges = ~0ull;
 
   Impl() {
@@ -195,7 +212,12 @@ struct PhysicsWorld::Impl {
     if (!e.inWorld) return;
     world.removeRigidBody(e.body.get());
     e.inWorld = false;
+    e.settled = false;
+    e.restSteps = 0;
+    if (IsGround(e)) groundChanged = true;
   }
+
+  static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
 
   // The collider that carries the object's Rigidbody: its first collider in the world.
   static ColliderEntry* Primary(const GameObject& object, PhysicsWorld* owner) {
@@ -268,11 +290,14 @@ struct PhysicsWorld::Impl {
     }
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.body->setCollisionFlags(flags);
+    // Static bodies are never simulated; asleep, two sleepers and the ground skip their contact test.
+    if (motion == Motion::Static) e.body->setActivationState(ISLAND_SLEEPING);
     e.shape = shape;
     e.scale = scale;
     e.center = c.center;
     e.motion = motion;
     e.trigger = c.isTrigger;
+    if (IsGround(e)) groundChanged = true;
     e.settingsApplied = false;
     e.ignored = nullptr;
     world.addRigidBody(e.body.get());
@@ -288,7 +313,13 @@ struct PhysicsWorld::Impl {
     e.body->setWorldTransform(pose);
     // A kinematic body keeps its old interpolation pose so that Bullet derives its velocity from the move.
     if (e.motion != Motion::Kinematic) e.body->setInterpolationWorldTransform(pose);
-    if (e.motion == Motion::Dynamic) e.body->activate(true);
+    if (e.motion == Motion::Dynamic) {
+      Wake(e);
+      e.body->activate(true);
+      MarkWoken(e);
+      e.moved = true;
+    }
+    if (IsGround(e)) groundChanged = true;
     world.updateSingleAabb(e.body.get());
     e.seenChange = t.ChangeCount();
   }
@@ -296,6 +327,13 @@ struct PhysicsWorld::Impl {
   void Apply(ColliderEntry& e, const Rigidbody& rb) {
     BodySettings s{rb.mass, rb.drag, rb.angularDrag, rb.useGravity, rb.freezeRotation};
     if (e.settingsApplied && s == e.settings) return;
+    Unsettle(e);
+    ApplySettings(e, s);
+    e.body->activate(true);
+    MarkWoken(e);
+  }
+
+  void ApplySettings(ColliderEntry& e, const BodySettings& s) {
     btRigidBody& body = *e.body;
     float mass = std::max(s.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
@@ -311,13 +349,137 @@ struct PhysicsWorld::Impl {
       body.setGravity(btVector3(0, 0, 0));
     }
     body.setAngularFactor(s.freezeRotation ? 0.f : 1.f);
-    body.activate(true);
     e.settings = s;
     e.settingsApplied = true;
   }
 
+  void MarkWoken(ColliderEntry& e) {
+    e.woke = true;
+    anyWoke = true;
+  }
+
+  // A settled body is an immovable sleeper: no mass (the solver treats it as a wall), kinematic (it
+  // joins no island and Bullet's own wake-ups pass it by), asleep (no contact tests with other sleepers
+  // or the ground; their last contacts stand, so touching pairs keep reporting stay).
+  void SettleOne(ColliderEntry& e) {
+    btRigidBody& body = *e.body;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setMassProps(0.f, btVector3(0, 0, 0));
+    body.updateInertiaTensor();
+    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.forceActivationState(ISLAND_SLEEPING);
+    e.settled = true;
+    e.restSteps = 0;
+  }
+
+  // Back to an ordinary dynamic body, still at rest; the caller wakes it.
+  void Unsettle(ColliderEntry& e) {
+    if (!e.settled) return;
+    btRigidBody& body = *e.body;
+    body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    e.settled = false;
+    e.restSteps = 0;
+    ApplySettings(e, e.settings);  // its mass again
+  }
+
+  void Wake(ColliderEntry& e) {
+    if (!e.settled) return;
+    Unsettle(e);
+    e.body->activate(true);
+    MarkWoken(e);
+  }
+
+  void WakeAllSettled() {
+    for (auto& e : entries)
+      if (e->settled) Wake(*e);
+  }
+
+  static float Speed(const ColliderEntry& e) {
+    return std::max(glm::length(e.velocityBefore), e.body->getLinearVelocity().length());
+  }
+
+  // Before the step: bodies that game code moved or woke lift what Bullet left asleep on them (a
+  // teleport away does not wake an island by itself).
+  void WakeSleepersOnWoken() {
+    if (!anyWoke) return;
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      ColliderEntry* a = EntryOf(m->getBody0());
+      ColliderEntry* b = EntryOf(m->getBody1());
+      if (!a || !b || !a->inWorld || !b->inWorld) continue;
+      for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}})
+        if (self->woke && other->motion == Motion::Dynamic && !other->settled && !other->body->isActive())
+          other->body->activate(true);
+    }
+  }
+
+  // Before the step: sleepers in the way of a fast body, or where game code just put one, wake now,
+  // so that the step moves them (woken after it, they would have stopped the blow like a wall).
+  void WakeSleepersInReach(float dt) {
+    struct Reach : btBroadphaseAabbCallback {
+      Impl* impl;
+      explicit Reach(Impl* i) : impl(i) {}
+      bool process(const btBroadphaseProxy* proxy) override {
+        ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (e && e->inWorld && e->settled) impl->Wake(*e);
+        return true;
+      }
+    } reach(this);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      ColliderEntry& e = *entries[i];
+      if (!e.inWorld || e.trigger || e.motion == Motion::Static || e.settled) continue;
+      btVector3 v = e.body->getLinearVelocity();
+      if (!e.moved && !(e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed)) continue;
+      btVector3 lo, hi;
+      e.body->getAabb(lo, hi);
+      btVector3 sweep = v * dt;
+      lo.setMin(lo + sweep);
+      hi.setMax(hi + sweep);
+      btVector3 spare(kTouchDistance, kTouchDistance, kTouchDistance);
+      broadphase.aabbTest(lo - spare, hi + spare, reach);
+    }
+  }
+
+  // After the step: which bodies rest on static ground, and who settles now.
+  void Settle() {
+    for (auto& e : entries) e->onGround = false;
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      ColliderEntry* a = EntryOf(m->getBody0());
+      ColliderEntry* b = EntryOf(m->getBody1());
+      if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger || m->getNumContacts() == 0) continue;
+      float nearest = m->getContactPoint(0).getDistance();
+      for (int j = 1; j < m->getNumContacts(); ++j) nearest = std::min(nearest, m->getContactPoint(j).getDistance());
+      if (nearest > kTouchDistance || IsGround(*a) == IsGround(*b)) continue;
+      ColliderEntry* piece = IsGround(*a) ? b : a;
+      if (piece->motion != Motion::Dynamic || piece->settled) continue;
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& p = m->getContactPoint(j);
+        // The normal points from the second body to the first: up out of the ground when the piece is first.
+        float up = piece == a ? p.m_normalWorldOnB.y() : -p.m_normalWorldOnB.y();
+        if (p.getDistance() <= kTouchDistance && up > 0.7f) piece->onGround = true;
+      }
+    }
+    for (auto& e : entries) {
+      if (!e->inWorld || e->motion != Motion::Dynamic || e->trigger || e->settled || !e->body->isActive()) continue;
+      bool quiet = e->onGround && !e->woke && Speed(*e) < kSettleSpeed &&
+                   e->body->getAngularVelocity().length() < kSettleSpin;
+      e->restSteps = quiet ? e->restSteps + 1 : 0;
+      if (e->restSteps >= kSettleSteps) SettleOne(*e);
+    }
+    for (auto& e : entries) e->woke = e->moved = false;
+    anyWoke = false;
+  }
+
   void SyncAll(PhysicsWorld* owner) {
     for (size_t i = 0; i < entries.size(); ++i) Sync(*entries[i], owner);
+    if (groundChanged) {
+      groundChanged = false;
+      WakeAllSettled();
+    }
     changed = false;
     seenAllChanges = Transform::ChangeCountOfAll();
   }
@@ -379,9 +541,12 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->SyncAll(this);
+  impl_->WakeSleepersOnWoken();
+  impl_->WakeSleepersInReach(fixedDelta);
   impl_->NoteVelocities();
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
+  impl_->Settle();
   impl_->CollectContacts();
   impl_->CollectTriggers();
   impl_->seenAllChanges = Transform::ChangeCountOfAll();
@@ -439,6 +604,7 @@ void PhysicsWorld::SetGravity(glm::vec3 g) {
   // Bullet only tells awake bodies; sleeping ones would wake up with the old gravity.
   for (auto& e : impl_->entries)
     if (e->inWorld && e->motion == Motion::Dynamic && e->settings.useGravity) {
+      impl_->Wake(*e);
       e->body->setGravity(Bt(g));
       e->body->activate(true);
     }
@@ -483,6 +649,21 @@ btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& rb) {
   ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
   if (e) impl_->Sync(*e, this);
   return e && e->inWorld && e->motion != Motion::Static ? e->body.get() : nullptr;
+}
+
+btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
+  btRigidBody* body = BodyOf(rb);
+  if (body) {
+    ColliderEntry* e = static_cast<ColliderEntry*>(body->getUserPointer());
+    impl_->Wake(*e);
+    impl_->MarkWoken(*e);
+  }
+  return body;
+}
+
+bool PhysicsWorld::IsSettled(const Rigidbody& rb) {
+  btRigidBody* body = BodyOf(rb);
+  return body && static_cast<ColliderEntry*>(body->getUserPointer())->settled;
 }
 
 void PhysicsWorld::ApplyBodySettings(const Rigidbody&) {

@@ -3,7 +3,9 @@
 // Each fixed step: look for moved transforms and changed fields (a moved transform teleports its body,
 // keeping the body's velocity), simulate, write dynamic bodies' poses back to their transforms, then
 // send contact and trigger callbacks (see contact_tracker.h). Queries see new colliders and moved
-// transforms at once.
+// transforms at once. Bodies resting on static ground for half a second settle: they stop costing
+// anything until something pushes them, game code moves them or changes their motion, or the ground
+// changes.
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,10 @@ class PhysicsWorld : public AppService {
   void MarkChanged();
   // The Bullet body that carries this Rigidbody, brought up to date first; nullptr when it has none.
   btRigidBody* BodyOf(const Rigidbody& rb);
+  // The same, for a change of its motion: a settled body wakes first.
+  btRigidBody* BodyToChange(const Rigidbody& rb);
+  // Whether the body rests settled on the ground (see physics_world.cpp).
+  bool IsSettled(const Rigidbody& rb);
   void ApplyBodySettings(const Rigidbody& rb);
 
  private:

@@ -16,10 +16,15 @@ btRigidBody* BodyOf(const Rigidbody& rb) {
   PhysicsWorld* world = World();
   return world ? world->BodyOf(rb) : nullptr;
 }
+
+btRigidBody* BodyToChange(const Rigidbody& rb) {
+  PhysicsWorld* world = World();
+  return world ? world->BodyToChange(rb) : nullptr;
+}
 }  // namespace
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
-  btRigidBody* body = BodyOf(*this);
+  btRigidBody* body = BodyToChange(*this);
   if (!body || isKinematic) return;
   body->activate(true);
   switch (mode) {
@@ -35,7 +40,7 @@ glm::vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(glm::vec3 v) {
-  if (btRigidBody* body = BodyOf(*this)) {
+  if (btRigidBody* body = BodyToChange(*this)) {
     body->activate(true);
     body->setLinearVelocity(Bt(v));
   }
@@ -47,7 +52,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(glm::vec3 w) {
-  if (btRigidBody* body = BodyOf(*this)) {
+  if (btRigidBody* body = BodyToChange(*this)) {
     body->activate(true);
     body->setAngularVelocity(Bt(w));
   }

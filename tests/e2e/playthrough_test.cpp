@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kVillager = 0, kTree = 1, kRock = 2, kWood = 3, kStone = 4, kBush = 5, kHouse = 11, kFlint = 15;
+constexpr int kRabbit = 9, kBoar = 13, kWolf = 14;
 constexpr int kHouseRecipe = 3, kBerryRecipe = 2;
 constexpr float kHouseX = 0.5f, kHouseZ = -2.5f;
 const char* const kEveryoneFed = "每个人都吃饱了.";
@@ -65,12 +67,23 @@ class Player {
   }
   json Settlement() const { return state_["settlement"]; }
 
-  // Drops the villager beside the first node of that kind nobody works; false when there is none.
+  // Drops the villager beside the first node of that kind nobody works, away from animals (a drop
+  // beside one starts a battle); false when there is none.
   bool Work(const json& villager, int nodeKind) {
-    std::vector<json> nodes = Free(nodeKind);
-    if (nodes.empty()) return false;
-    const json& p = nodes.front()["position"];
-    return Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", p[0].get<float>() + 0.7f}, {"z", p[2]}})["ok"].get<bool>();
+    for (const json& node : Free(nodeKind)) {
+      const float x = node["position"][0].get<float>() + 0.7f, z = node["position"][2].get<float>();
+      if (AnimalNear(x, z)) continue;
+      return Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", x}, {"z", z}})["ok"].get<bool>();
+    }
+    return false;
+  }
+  bool AnimalNear(float x, float z) const {
+    for (const json& e : state_["elements"]) {
+      const int kind = e["index"];
+      const float dx = e["position"][0].get<float>() - x, dz = e["position"][2].get<float>() - z;
+      if ((kind == kRabbit || kind == kBoar || kind == kWolf) && dx * dx + dz * dz < 3.f * 3.f) return true;
+    }
+    return false;
   }
 
   // Drags pieces onto the spot until it holds enough of each kind. A press lands on whatever is on
@@ -121,6 +134,7 @@ TEST(Playthrough, FollowingTheTasksBuildsAHouseAndFeedsThreeVillagersForThreeDay
   std::vector<int> daysAtMeals;
   int houseDay = 0;
   bool sold = false, bought = false;
+  std::set<int> offeredForSale;
   for (int step = 0; step < 600 && outcomes.size() < 3; ++step) {
     player.Look();
     const int day = player.Settlement()["day"];
@@ -138,12 +152,16 @@ TEST(Playthrough, FollowingTheTasksBuildsAHouseAndFeedsThreeVillagersForThreeDay
       player.Bring({{kWood, 3}, {kStone, 2}}, kHouseX, kHouseZ);
       continue;
     }
+    // A press takes whatever is on top at the piece's screen point: a villager standing in front
+    // goes to the volcano instead (and is not sold). Another piece is tried until one sells.
+    sold = sold || player.TaskDone("Sell an item in the volcano");
     if (player.Count(kHouse) > 0 && !sold) {
       std::vector<json> spare = player.Free(kFlint);
-      if (spare.empty()) spare = player.Free(kWood);
+      for (const json& wood : player.Free(kWood)) spare.push_back(wood);
+      std::erase_if(spare, [&](const json& e) { return offeredForSale.count(e["id"].get<int>()) > 0; });
       if (!spare.empty()) {
+        offeredForSale.insert(spare.front()["id"].get<int>());
         player.Send({{"cmd", "drag"}, {"id", spare.front()["id"]}, {"x", volcano[0]}, {"z", volcano[2]}});
-        sold = true;
         continue;
       }
     }

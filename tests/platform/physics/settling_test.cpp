@@ -1,0 +1,117 @@
+// Pieces resting on the ground settle one by one, however crowded the board, and wake when something
+// moves them.
+#include "physics_fixture.h"
+
+namespace cb {
+namespace {
+
+class Settling : public PhysicsFixture {
+ protected:
+  static constexpr int kRestSteps = 60;  // comfortably past the half second a piece needs to settle
+  bool Settled(GameObject* o) { return world->IsSettled(*o->GetComponent<Rigidbody>()); }
+  GameObject* Crate(const std::string& name, glm::vec3 at) { return Box(name, at, {1, 1, 1}, Body::Dynamic); }
+};
+
+TEST_F(Settling, ARestingPieceSettlesBesideAMovingOneAndKeepsReportingItsContacts) {
+  Floor();
+  GameObject* left = Crate("Left", {0, 0.5f, 0});
+  GameObject* right = Crate("Right", {1.0f, 0.5f, 0});  // touching Left
+  // A puck sliding back and forth without friction keeps an island of Bullet's awake forever.
+  GameObject* puck = Box("Puck", {1.5f, 0.25f, 3}, {0.5f, 0.5f, 0.5f}, Body::Dynamic);
+  puck->GetComponent<Rigidbody>()->SetUseGravity(false);
+  puck->transform().SetPosition({1.5f, 0.6f, 3});
+  auto* log = left->AddComponent<Recorder>();
+  Steps(kRestSteps);
+  EXPECT_TRUE(Settled(left));
+  EXPECT_TRUE(Settled(right));
+  EXPECT_FALSE(Settled(puck)) << "off the ground: never settles";
+
+  const int stays = log->Count("collision stay Right");
+  Steps(10);
+  EXPECT_EQ(log->Count("collision stay Right"), stays + 10) << "settled neighbours still touch";
+  EXPECT_EQ(log->Count("collision exit Right"), 0);
+  EXPECT_EQ(log->Count("collision exit Floor"), 0);
+  EXPECT_NEAR(left->transform().Position().y, 0.5f, 0.02f);
+}
+
+TEST_F(Settling, APieceHitByAMovingOneWakesAndIsPushed) {
+  Floor();
+  GameObject* target = Crate("Target", {0, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(target));
+
+  GameObject* ball = Box("Ball", {-3, 0.5f, 0}, {1, 1, 1}, Body::Dynamic);
+  ball->GetComponent<Rigidbody>()->SetVelocity({6, 0, 0});
+  Steps(40);
+  EXPECT_GT(target->transform().Position().x, 0.3f) << "the blow moves it";
+  EXPECT_LT(ball->transform().Position().x, target->transform().Position().x);
+
+  // A slow shove moves it too, rather than meeting a wall.
+  GameObject* other = Crate("Other", {6, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(other));
+  GameObject* slider = Box("Slider", {4.5f, 0.5f, 0}, {1, 1, 1}, Body::Dynamic);
+  slider->GetComponent<Rigidbody>()->SetUseGravity(false);
+  slider->GetComponent<Rigidbody>()->drag = 0.f;
+  slider->transform().SetPosition({4.5f, 0.6f, 0});  // just above the floor: nothing slows it
+  slider->GetComponent<Rigidbody>()->SetVelocity({0.5f, 0, 0});
+  Steps(60);
+  EXPECT_GT(other->transform().Position().x, 6.01f) << "a wall would not have budged";
+}
+
+TEST_F(Settling, AResterBesideAPieceThatBarelyLeansOnItStaysSettled) {
+  Floor();
+  GameObject* a = Crate("A", {0, 0.5f, 0});
+  GameObject* b = Crate("B", {1.0f, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(a));
+  // B is woken by game code and left to rest against A: no push, A stays asleep.
+  b->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+  EXPECT_FALSE(Settled(b));
+  Steps(5);
+  EXPECT_TRUE(Settled(a));
+}
+
+TEST_F(Settling, GameCodeWakesASettledPiece) {
+  Floor();
+  GameObject* pushed = Crate("Pushed", {0, 0.5f, 0});
+  GameObject* moved = Crate("Moved", {4, 0.5f, 0});
+  GameObject* lifted = Crate("Lifted", {-4, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(pushed) && Settled(moved) && Settled(lifted));
+
+  pushed->GetComponent<Rigidbody>()->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+  moved->transform().SetPosition({4, 3, 0});  // a drop from a height
+  lifted->GetComponent<Rigidbody>()->SetKinematic(true);
+  lifted->transform().SetPosition({-4, 2, 0});
+  lifted->GetComponent<Rigidbody>()->SetKinematic(false);
+  Steps(20);
+  EXPECT_GT(pushed->transform().Position().x, 0.5f);
+  EXPECT_LT(moved->transform().Position().y, 2.5f) << "it falls from where it was put";
+  EXPECT_LT(lifted->transform().Position().y, 1.9f);
+  Steps(kRestSteps);
+  EXPECT_NEAR(moved->transform().Position().y, 0.5f, 0.02f);
+  EXPECT_TRUE(Settled(moved)) << "and settles again";
+}
+
+TEST_F(Settling, PiecesFallWhenTheirGroundGoesOrWhatHeldThemIsTakenAway) {
+  GameObject* ledge = Box("Ledge", {0, -0.5f, 0}, {4, 1, 4});
+  GameObject* crate = Crate("Crate", {0, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(crate));
+  ledge->SetActive(false);
+  Steps(20);
+  EXPECT_LT(crate->transform().Position().y, 0.f);
+
+  // A piece asleep on top of another one: the one below is carried off, the one above falls.
+  Floor();
+  GameObject* bottom = Crate("Bottom", {5, 0.5f, 0});
+  GameObject* top = Crate("Top", {5, 1.5f, 0});
+  Steps(kRestSteps * 4);
+  bottom->transform().SetPosition({10, 0.5f, 0});
+  Steps(30);
+  EXPECT_NEAR(top->transform().Position().y, 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace cb
