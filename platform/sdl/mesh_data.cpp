@@ -123,10 +123,26 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
     glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
     glm::vec3 n = glm::normalize(glm::vec3(std::cos(am), slope, std::sin(am)));
     uint32_t b = static_cast<uint32_t>(vertices.size());
+    const glm::vec3 up(0, 1, 0);
+    // A cone's side is one triangle: a quad with two corners on the tip would add a sliver.
+    if (topRadius <= 0.f) {
+      Push(place, nm, d0 * bottomRadius, n, style);
+      Push(place, nm, d1 * bottomRadius, n, style);
+      Push(place, nm, up, n, style);
+      for (uint32_t k : {0u, 2u, 1u}) indices.push_back(b + k);
+      continue;
+    }
+    if (bottomRadius <= 0.f) {
+      Push(place, nm, glm::vec3(0.f), n, style);
+      Push(place, nm, d1 * topRadius + up, n, style);
+      Push(place, nm, d0 * topRadius + up, n, style);
+      for (uint32_t k : {0u, 2u, 1u}) indices.push_back(b + k);
+      continue;
+    }
     Push(place, nm, d0 * bottomRadius, n, style);
     Push(place, nm, d1 * bottomRadius, n, style);
-    Push(place, nm, d1 * topRadius + glm::vec3(0, 1, 0), n, style);
-    Push(place, nm, d0 * topRadius + glm::vec3(0, 1, 0), n, style);
+    Push(place, nm, d1 * topRadius + up, n, style);
+    Push(place, nm, d0 * topRadius + up, n, style);
     for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(b + k);
   }
   if (topRadius > 0.f) AddCap(place, topRadius, 1.f, sides, true, style);
@@ -161,18 +177,27 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
       }
     return;
   }
+  // Smooth: one vertex per pole and none repeated along the seam (nothing here needs texture
+  // coordinates), so the vertex stage shades each point once.
   glm::mat3 nm = NormalMatrix(place);
+  uint32_t top = Push(place, nm, point(0, 0), point(0, 0), style);
   uint32_t base = static_cast<uint32_t>(vertices.size());
-  for (int r = 0; r <= rings; ++r)
-    for (int s = 0; s <= segments; ++s) {
+  for (int r = 1; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
       glm::vec3 p = point(r, s);
       Push(place, nm, p, p, style);
     }
-  auto at = [&](int r, int s) { return base + static_cast<uint32_t>(r * (segments + 1) + s); };
+  uint32_t bottom = Push(place, nm, point(rings, 0), point(rings, 0), style);
+  auto at = [&](int r, int s) {
+    if (r == 0) return top;
+    if (r == rings) return bottom;
+    return base + static_cast<uint32_t>((r - 1) * segments + s % segments);
+  };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       uint32_t a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
-      for (uint32_t i : {a, d, c, a, c, b}) indices.push_back(i);
+      if (r != 0) indices.insert(indices.end(), {a, d, c});
+      if (r != rings - 1) indices.insert(indices.end(), {a, c, b});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -37,6 +38,8 @@ struct RenderStats {
   int outlined = 0;
   int lineDrawCalls = 0;
   int culled = 0;       // left out: out of view
+  int vertices = 0;     // mesh vertices times instances, every pass (what a software vertex stage shades)
+  int triangles = 0;    // ... and their triangles
   int blobs = 0;        // blob shadows drawn (crowded views)
   bool coarse = false;  // coarse meshes this frame
   double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
@@ -78,11 +81,13 @@ class SceneRenderer : public AppService {
   void AddScenery(DrawList& list);
   void PlaceItems(const DrawList& list);
   void BuildBatches(const DrawList& list);
-  MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model) const;
+  MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model);
+  const MeshLook* LookOf(const MeshDrawItem& item);
   GpuMesh& MeshFor(const std::string& key, bool coarse = false);
   void ComputeView();
   void ComputeSun();
   void FitShadowMap(const DrawList& list);
+  void CountGeometry(const GpuMesh& mesh, size_t instances);
   void ShadowPass();
   void LitPass();
   void BlobPass();
@@ -97,6 +102,11 @@ class SceneRenderer : public AppService {
   std::map<std::string, std::unique_ptr<GpuMesh>> meshes_, coarseMeshes_;
   std::map<std::string, Batch> batches_;
   std::map<std::string, MeshLook> looksByName_, looksByMesh_;
+  struct CachedLook {
+    std::string name;  // the object's name when looked up
+    const MeshLook* look = nullptr;
+  };
+  std::unordered_map<const MeshRenderer*, CachedLook> lookCache_;
   DrawList list_;
   std::vector<Placement> placements_;
   std::vector<glm::vec4> blobs_;
