@@ -97,8 +97,7 @@ void SceneRenderer::ReleaseGpuResources() {
   if (!ready_ && !lit_) return;
   ready_ = false;
   failed_ = true;
-  meshes_.clear();
-  coarseMeshes_.clear();
+  for (auto& meshes : meshes_) meshes.clear();
   blobShadows_.reset();
   lit_.reset();
   litUnshadowed_.reset();
@@ -172,13 +171,19 @@ void SceneRenderer::EnsureReady() {
   ready_ = true;
 }
 
-GpuMesh& SceneRenderer::MeshFor(const std::string& key, bool coarse) {
-  auto& meshes = coarse ? coarseMeshes_ : meshes_;
+GpuMesh& SceneRenderer::MeshFor(const std::string& key, MeshDetail detail) {
+  auto& meshes = meshes_[static_cast<int>(detail)];
   auto it = meshes.find(key);
   if (it != meshes.end()) return *it->second;
-  if (!coarse && !IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
-  MeshData data = BuildMesh(key, coarse ? MeshDetail::Coarse : MeshDetail::Full);
+  if (detail == MeshDetail::Full && !IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
+  MeshData data = BuildMesh(key, detail);
   return *meshes.emplace(key, std::make_unique<GpuMesh>(data)).first->second;
+}
+
+MeshDetail SceneRenderer::DetailFor(int castersInView, float pixelsPerUnit) {
+  if (castersInView > kVeryCrowdedView || pixelsPerUnit < kTinyPixelsPerUnit) return MeshDetail::Tiny;
+  if (castersInView > kCrowdedView || pixelsPerUnit < kCoarsePixelsPerUnit) return MeshDetail::Coarse;
+  return MeshDetail::Full;
 }
 
 void SceneRenderer::ComputeView() {
@@ -257,7 +262,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
     if (*item.mesh == "floor") groundY_ = at.model[3].y;  // the board's top face is its origin
   }
   crowded_ = seen > kCrowdedView;
-  coarse_ = crowded_ || pixelWorldSize_ > 1.f / kCoarsePixelsPerUnit;
+  detail_ = DetailFor(seen, 1.f / std::max(pixelWorldSize_, 1e-6f));
   if (crowded_ || !sunUp_ || sunDirection_.y > -0.05f) return;
   // A caster out of view still matters when its shadow falls into it: test the stretch from the
   // object down to where the sun puts its shadow on the ground.
@@ -307,7 +312,7 @@ MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const glm::mat4
   float t = static_cast<float>(std::fmod(Time::time, 1000.0)) + PhaseOf(item.renderer);
   glm::mat4 placed = model;
   if (item.animation & (kAnimWalk | kAnimWorking)) {
-    const GpuMesh& mesh = MeshFor(*item.mesh, coarse_);
+    const GpuMesh& mesh = MeshFor(*item.mesh, detail_);
     if (item.animation & kAnimWalk) placed = model * WalkOf(t, mesh.baseY(), mesh.height());
   }
   inst.SetModel(placed);
@@ -400,7 +405,7 @@ void SceneRenderer::ShadowPass() {
   shadow_->Set("uLightViewProjection", lightViewProjection_);
   for (auto& [key, batch] : batches_) {
     if (batch.shadow.empty()) continue;
-    GpuMesh& mesh = MeshFor(key, coarse_);
+    GpuMesh& mesh = MeshFor(key, detail_);
     shadow_->Set("uBaseY", mesh.baseY());
     shadow_->Set("uHeight", mesh.height());
     mesh.Draw(batch.shadow);
@@ -429,7 +434,7 @@ void SceneRenderer::LitPass() {
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   for (auto& [key, batch] : batches_) {
     if (batch.lit.empty()) continue;
-    GpuMesh& mesh = MeshFor(key, coarse_);
+    GpuMesh& mesh = MeshFor(key, detail_);
     lit.Set("uBaseY", mesh.baseY());
     lit.Set("uHeight", mesh.height());
     mesh.Draw(batch.lit);
@@ -461,7 +466,7 @@ void SceneRenderer::OutlinePass() {
   outline_->Set("uOutlineWidth", pixelWorldSize_ * 3.f);
   for (auto& [key, batch] : batches_) {
     if (batch.outline.empty()) continue;
-    GpuMesh& mesh = MeshFor(key, coarse_);
+    GpuMesh& mesh = MeshFor(key, detail_);
     outline_->Set("uBaseY", mesh.baseY());
     outline_->Set("uHeight", mesh.height());
     mesh.Draw(batch.outline);
@@ -529,7 +534,8 @@ void SceneRenderer::Render() {
   PlaceItems(list_);
   FitShadowMap(list_);
   BuildBatches(list_);
-  stats_.coarse = coarse_;
+  stats_.coarse = detail_ != MeshDetail::Full;
+  stats_.detail = detail_;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

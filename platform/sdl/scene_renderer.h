@@ -3,8 +3,8 @@
 // pass (shadow map from the sun, lit colour, outline), plus line renderers. Objects tagged "Floor"
 // or "Sell" without a renderer of their own get the board and the volcano. Reads the scene only.
 // Objects out of view are left out (and cast no shadow unless it can reach the view). A crowded
-// view (more than kCrowdedView objects) or a far zoom draws coarse meshes, and a crowded one
-// trades the shadow map for soft blobs under the elements.
+// view (more than kCrowdedView objects) or a far zoom draws coarse meshes, a very crowded or very
+// far one tiny meshes, and a crowded one trades the shadow map for soft blobs under the elements.
 #include <map>
 #include <memory>
 #include <string>
@@ -41,7 +41,8 @@ struct RenderStats {
   int vertices = 0;     // mesh vertices times instances, every pass (what a software vertex stage shades)
   int triangles = 0;    // ... and their triangles
   int blobs = 0;        // blob shadows drawn (crowded views)
-  bool coarse = false;  // coarse meshes this frame
+  bool coarse = false;  // coarse or tiny meshes this frame
+  MeshDetail detail = MeshDetail::Full;
   double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
 };
 
@@ -50,6 +51,11 @@ class SceneRenderer : public AppService {
   static constexpr int kCrowdedView = 300;
   // Below this many pixels per world unit meshes lose their small parts anyway.
   static constexpr float kCoarsePixelsPerUnit = 20.f;
+  // A view this crowded, or this far out, draws tiny meshes.
+  static constexpr int kVeryCrowdedView = 600;
+  static constexpr float kTinyPixelsPerUnit = 10.f;
+  // The detail for a view with this many shadow casters in it, at this zoom.
+  static MeshDetail DetailFor(int castersInView, float pixelsPerUnit);
 
   explicit SceneRenderer(App& app);
   ~SceneRenderer() override;
@@ -83,7 +89,7 @@ class SceneRenderer : public AppService {
   void BuildBatches(const DrawList& list);
   MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model);
   const MeshLook* LookOf(const MeshDrawItem& item);
-  GpuMesh& MeshFor(const std::string& key, bool coarse = false);
+  GpuMesh& MeshFor(const std::string& key, MeshDetail detail = MeshDetail::Full);
   void ComputeView();
   void ComputeSun();
   void FitShadowMap(const DrawList& list);
@@ -99,7 +105,7 @@ class SceneRenderer : public AppService {
   bool failed_ = false;
   std::unique_ptr<GlProgram> lit_, litUnshadowed_, shadow_, outline_, line_;
   std::unique_ptr<BlobShadows> blobShadows_;
-  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_, coarseMeshes_;
+  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_[3];  // by MeshDetail
   std::map<std::string, Batch> batches_;
   std::map<std::string, MeshLook> looksByName_, looksByMesh_;
   struct CachedLook {
@@ -127,7 +133,7 @@ class SceneRenderer : public AppService {
   bool sunUp_ = true;       // the sun casts shadows at all
   bool shadowsOn_ = true;   // ... through the shadow map this frame
   bool crowded_ = false;
-  bool coarse_ = false;
+  MeshDetail detail_ = MeshDetail::Full;
   RenderStats stats_;
 };
 
