@@ -92,6 +92,8 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The contact callbacks any of its components override (Component::ContactInterest bits).
+  unsigned ContactInterests() const { return contactInterests_; }
 
  private:
   friend class Scene;
@@ -113,6 +115,7 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned contactInterests_ = 0;  // components are only ever added, never taken off
   Scene* scene_ = nullptr;
 };
 

@@ -75,7 +75,8 @@ void ContactTracker::Send(const Pair& pair, Phase phase) {
 
 void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA) {
   const unsigned interest = pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
-  // Handles taken beforehand: a callback may add or remove components. Most pieces have no listener.
+  if (!(self.gameObject()->ContactInterests() & interest)) return;  // most pieces of a crowd
+  // Handles taken beforehand: a callback may add components.
   constexpr size_t kInline = 16;
   std::array<Ref<Component>, kInline> inlineReceivers;
   std::vector<Ref<Component>> moreReceivers;

@@ -23,7 +23,9 @@ struct ColliderEntry {
   Collider* collider = nullptr;  // valid while registered
   size_t index = 0;
   std::unique_ptr<btCollisionShape> primitive;
-  std::unique_ptr<btCompoundShape> compound;  // only when the centre is off the origin
+  // The collider's centre in the object's frame (scaled). The body sits there rather than carrying
+  // its shape as an off-centre compound child: compounds cost a tree walk per contact.
+  btVector3 offset{0, 0, 0};
   std::unique_ptr<btRigidBody> body;
   bool inWorld = false;
   ShapeDesc shape;
@@ -35,6 +37,10 @@ struct ColliderEntry {
   bool settingsApplied = false;
   btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
   uint64_t seenChange = 0;
+  // The object's Rigidbody and the collider carrying it, looked up again when components change.
+  uint64_t seenStructure = ~0ull;
+  Ref<Rigidbody> rigidbody;
+  ColliderEntry* primary = nullptr;
   glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
   // Settling: a dynamic body resting on static ground for a while is held still as an immovable
   // sleeper until something moves it (see Settle and WakeSleepersInReach).
@@ -67,6 +73,11 @@ ColliderEntry* EntryOf(const btCollisionObject* object) {
 }
 
 btTransform Pose(const Transform& t) { return btTransform(Bt(t.Rotation()), Bt(t.Position())); }
+btTransform BodyPose(const Transform& t, const btVector3& offset) {
+  btTransform pose = Pose(t);
+  pose.setOrigin(pose(offset));
+  return pose;
+}
 
 glm::vec3 WorldScale(const Transform& t) {
   glm::vec3 s = t.LocalScale();
@@ -139,7 +150,6 @@ struct AabbCandidates : btBroadphaseAabbCallback {
 // cheaper than a general contact test for the three shapes colliders are made of.
 bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
   btVector3 local = object.getWorldTransform().invXform(centre);
-  if (e.compound) local -= e.compound->getChildTransform(0).getOrigin();
   const btCollisionShape* shape = e.primitive.get();
   switch (shape->getShapeType()) {
     case BOX_SHAPE_PROXYTYPE: {
@@ -191,6 +201,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   ContactTracker tracker;
   bool changed = false;
+  uint64_t structure = 0;  // bumped whenever colliders or rigid bodies come, go or switch
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
   uint64_t seenAllChanges = ~0ull;
@@ -199,6 +210,9 @@ struct PhysicsWorld::Impl {
     world.setGravity(btVector3(0.f, -9.81f, 0.f));
     // Static bodies only move when we teleport them, and we refresh their bounds then.
     world.setForceUpdateAllAabbs(false);
+    // Six solver passes, as common engines use for games: board pieces rarely stack deep, and four
+    // more passes over a crowded board's thousands of contacts cost a tenth of the step.
+    world.getSolverInfo().m_numIterations = 6;
   }
   ~Impl() {
     for (auto& e : entries) {
@@ -236,9 +250,14 @@ struct PhysicsWorld::Impl {
       RemoveFromWorld(e);
       return;
     }
-    Rigidbody* rb = object.GetComponent<Rigidbody>();
+    if (e.seenStructure != structure) {
+      e.rigidbody = Ref<Rigidbody>(object.GetComponent<Rigidbody>());
+      e.primary = e.rigidbody ? Primary(object, owner) : nullptr;
+      e.seenStructure = structure;
+    }
+    Rigidbody* rb = e.rigidbody.Get();
     if (rb && !rb->IsActiveAndEnabled()) rb = nullptr;
-    ColliderEntry* primary = rb ? Primary(object, owner) : nullptr;
+    ColliderEntry* primary = rb ? e.primary : nullptr;
     Motion motion = !rb ? Motion::Static : (primary == &e && !rb->isKinematic) ? Motion::Dynamic : Motion::Kinematic;
     ShapeDesc shape = c.Shape();
     glm::vec3 scale = e.inWorld && t.ChangeCount() == e.seenChange ? e.scale : WorldScale(t);
@@ -267,19 +286,14 @@ struct PhysicsWorld::Impl {
     }
     RemoveFromWorld(e);
     e.body.reset();
-    e.compound.reset();
     e.primitive = MakeShape(shape, scale);
     btCollisionShape* used = e.primitive.get();
-    if (c.center != glm::vec3(0.f)) {
-      e.compound = std::make_unique<btCompoundShape>(false, 1);
-      e.compound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt(c.center * scale)), e.primitive.get());
-      used = e.compound.get();
-    }
+    e.offset = Bt(c.center * scale);
     float mass = motion == Motion::Dynamic ? std::max(rb->mass, 1e-4f) : 0.f;
     btVector3 inertia(0, 0, 0);
     if (mass > 0) used->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, used, inertia);
-    info.m_startWorldTransform = Pose(c.transform());
+    info.m_startWorldTransform = BodyPose(c.transform(), e.offset);
     info.m_friction = 0.5f;
     e.body = std::make_unique<btRigidBody>(info);
     e.body->setUserPointer(&e);
@@ -309,7 +323,7 @@ struct PhysicsWorld::Impl {
 
   void Teleport(ColliderEntry& e) {
     const Transform& t = e.collider->transform();
-    btTransform pose = Pose(t);
+    btTransform pose = BodyPose(t, e.offset);
     e.body->setWorldTransform(pose);
     // A kinematic body keeps its old interpolation pose so that Bullet derives its velocity from the move.
     if (e.motion != Motion::Kinematic) e.body->setInterpolationWorldTransform(pose);
@@ -494,7 +508,7 @@ struct PhysicsWorld::Impl {
       if (!e->inWorld || e->motion != Motion::Dynamic || !e->body->isActive()) continue;
       Transform& t = e->collider->transform();
       const btTransform& pose = e->body->getWorldTransform();
-      t.SetPositionAndRotation(Glm(pose.getOrigin()), Glm(pose.getRotation()));
+      t.SetPositionAndRotation(Glm(pose.getOrigin() - pose.getBasis() * e->offset), Glm(pose.getRotation()));
       e->seenChange = t.ChangeCount();
     }
   }
@@ -564,7 +578,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   btVector3 from = Bt(ray.origin), to = Bt(ray.origin + direction * length);
   RayHits hits(mask, triggers);
   impl_->world.rayTest(from, to, hits);
-  // A compound shape can answer more than once: keep each collider's nearest hit.
+  // Keep each collider's nearest hit, should a shape answer more than once.
   std::sort(hits.hits.begin(), hits.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
   for (const auto& h : hits.hits) {
     if (std::any_of(result.begin(), result.end(), [&](const RaycastHit& r) { return r.collider == h.entry->collider; }))
@@ -624,6 +638,7 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.entry_ = entry.get();
   impl_->entries.push_back(std::move(entry));
   impl_->changed = true;
+  ++impl_->structure;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -638,9 +653,13 @@ void PhysicsWorld::Unregister(Collider& collider) {
   entries[index]->index = index;
   entries.pop_back();
   impl_->changed = true;
+  ++impl_->structure;
 }
 
-void PhysicsWorld::MarkChanged() { impl_->changed = true; }
+void PhysicsWorld::MarkChanged() {
+  impl_->changed = true;
+  ++impl_->structure;
+}
 
 btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& rb) {
   // Only this object has to be current; syncing the whole world here would make every velocity
