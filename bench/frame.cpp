@@ -75,6 +75,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = desktop.runtime->renderer().stats().meshDrawCalls;
   state.counters["instances"] = desktop.runtime->renderer().stats().instances;
+  state.counters["vertices"] = desktop.runtime->renderer().stats().vertices;
+  state.counters["triangles"] = desktop.runtime->renderer().stats().triangles;
 }
 BENCHMARK(BM_DesktopFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

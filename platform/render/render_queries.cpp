@@ -1,6 +1,8 @@
 #include "platform/render/render_queries.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/app.h"
 #include "platform/render/animator.h"
@@ -52,6 +54,23 @@ void AddLine(const LineRenderer& r, const glm::mat4& world, DrawList& out) {
   item.renderer = &r;
 }
 
+enum class Kind : uint8_t { kOther, kMesh, kLine, kAnimator };
+
+// What a component is to the walk, decided by a cast once per dynamic type: a failed cast per
+// component per frame was most of the walk.
+Kind KindOf(const Component& c) {
+  thread_local std::unordered_map<const std::type_info*, Kind> kinds;
+  const std::type_info* type = &typeid(c);
+  auto it = kinds.find(type);
+  if (it != kinds.end()) return it->second;
+  Kind kind = dynamic_cast<const MeshRenderer*>(&c)   ? Kind::kMesh
+              : dynamic_cast<const LineRenderer*>(&c) ? Kind::kLine
+              : dynamic_cast<const Animator*>(&c)     ? Kind::kAnimator
+                                                      : Kind::kOther;
+  kinds.emplace(type, kind);
+  return kind;
+}
+
 // Depth first from the roots, so each world matrix is one multiply and an inactive subtree is
 // skipped whole.
 void Walk(const GameObject& object, const glm::mat4& parentWorld, const Animator* inherited, DrawList& out) {
@@ -59,13 +78,14 @@ void Walk(const GameObject& object, const glm::mat4& parentWorld, const Animator
   glm::mat4 world = parentWorld * object.transform().LocalMatrix();
   const Animator* animator = inherited;
   for (const auto& c : object.Components())
-    if (auto* a = dynamic_cast<const Animator*>(c.get()); a && a->enabled()) animator = a;
+    if (KindOf(*c) == Kind::kAnimator && c->enabled()) animator = static_cast<const Animator*>(c.get());
   for (const auto& c : object.Components()) {
-    if (!c->enabled()) continue;
-    if (auto* mesh = dynamic_cast<const MeshRenderer*>(c.get())) {
-      AddMesh(*mesh, world, animator, out);
-    } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
-      AddLine(*line, world, out);
+    Kind kind = KindOf(*c);
+    if (kind == Kind::kOther || kind == Kind::kAnimator || !c->enabled()) continue;
+    if (kind == Kind::kMesh) {
+      AddMesh(*static_cast<const MeshRenderer*>(c.get()), world, animator, out);
+    } else {
+      AddLine(*static_cast<const LineRenderer*>(c.get()), world, out);
     }
   }
   for (const GameObject* child : object.Children()) Walk(*child, world, animator, out);

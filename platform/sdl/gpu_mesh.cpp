@@ -9,6 +9,7 @@ namespace cb {
 
 GpuMesh::GpuMesh(const MeshData& data) {
   indexCount_ = static_cast<int>(data.indices.size());
+  vertexCount_ = static_cast<int>(data.vertices.size());
   baseY_ = data.BoundsMin().y;
   height_ = data.BoundsMax().y - baseY_;
   glm::vec3 lo = data.BoundsMin(), hi = data.BoundsMax();
@@ -21,15 +22,20 @@ GpuMesh::GpuMesh(const MeshData& data) {
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-               data.vertices.data(), GL_STATIC_DRAW);
-  const GLsizei stride = sizeof(MeshVertex);
+  // Two attributes a vertex: position with the accent share, normal with the shade.
+  std::vector<glm::vec4> packed;
+  packed.reserve(2 * data.vertices.size());
+  for (const MeshVertex& v : data.vertices) {
+    packed.emplace_back(v.position, v.accent);
+    packed.emplace_back(v.normal, v.shade);
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(glm::vec4)), packed.data(),
+               GL_STATIC_DRAW);
+  const GLsizei stride = 2 * sizeof(glm::vec4);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, accent)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec4)));
   glGenBuffers(1, &indexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
@@ -38,20 +44,23 @@ GpuMesh::GpuMesh(const MeshData& data) {
   glGenBuffers(1, &instanceBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const GLsizei istride = sizeof(MeshInstance);
-  for (int col = 0; col < 4; ++col) {
-    glEnableVertexAttribArray(4 + col);
-    glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, istride,
-                          reinterpret_cast<void*>(offsetof(MeshInstance, model) + sizeof(glm::vec4) * col));
-    glVertexAttribDivisor(4 + col, 1);
-  }
-  const size_t offsets[] = {offsetof(MeshInstance, color), offsetof(MeshInstance, accent),
-                            offsetof(MeshInstance, outline), offsetof(MeshInstance, animation)};
-  for (int k = 0; k < 4; ++k) {
-    glEnableVertexAttribArray(8 + k);
-    glVertexAttribPointer(8 + k, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offsets[k]));
-    glVertexAttribDivisor(8 + k, 1);
+  for (int k = 0; k < 5; ++k) {
+    glEnableVertexAttribArray(4 + k);
+    glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(sizeof(glm::vec4) * k));
+    glVertexAttribDivisor(4 + k, 1);
   }
   glBindVertexArray(0);
+}
+
+void MeshInstance::SetModel(const glm::mat4& m) {
+  for (int r = 0; r < 3; ++r) rows[r] = glm::vec4(m[0][r], m[1][r], m[2][r], m[3][r]);
+}
+
+glm::mat4 MeshInstance::Model() const {
+  glm::mat4 m(1.f);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) m[c][r] = rows[r][c];
+  return m;
 }
 
 GpuMesh::~GpuMesh() {

@@ -9,12 +9,15 @@
 
 namespace cb {
 
+// Five attributes per instance: a software vertex stage fetches every one for every vertex.
 struct MeshInstance {
-  glm::mat4 model{1.f};
-  glm::vec4 color{1.f};
+  glm::vec4 rows[3]{{1.f, 0.f, 0.f, 0.f}, {0.f, 1.f, 0.f, 0.f}, {0.f, 0.f, 1.f, 0.f}};  // model, an affine 3x4
+  glm::vec4 color{1.f};   // rgb, and the working chop's angle at the top in w
   glm::vec4 accent{1.f};
-  glm::vec4 outline{0.f};
-  glm::vec4 animation{1.f, 0.f, 0.f, 0.f};  // cos and sin of the waddle, hop, chop angle
+
+  void SetModel(const glm::mat4& m);
+  glm::mat4 Model() const;
+  float chop() const { return color.w; }
 };
 
 class GpuMesh {
@@ -32,11 +35,14 @@ class GpuMesh {
   glm::vec3 boundsCentre() const { return boundsCentre_; }
   float boundsRadius() const { return boundsRadius_; }
   float footprintRadius() const { return footprintRadius_; }
+  int vertexCount() const { return vertexCount_; }
+  int triangleCount() const { return indexCount_ / 3; }
   void Draw(const std::vector<MeshInstance>& instances);
 
  private:
   unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
   int indexCount_ = 0;
+  int vertexCount_ = 0;
   size_t instanceCapacity_ = 0;
   float baseY_ = 0.f;
   float height_ = 1.f;

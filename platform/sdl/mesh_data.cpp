@@ -1,6 +1,7 @@
 #include "platform/sdl/mesh_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -70,42 +71,49 @@ void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
 
 // Coarse meshes drop parts this small (in the mesh's units): a few pixels on a crowded board.
 constexpr float kSpeckSize = 0.08f;
+constexpr float kTinySpeckSize = 0.1f;
 
 bool MeshData::IsSpeck(const glm::mat4& place, glm::vec3 localSize) const {
-  if (detail != MeshDetail::Coarse) return false;
-  float longest = std::max({localSize.x * glm::length(glm::vec3(place[0])), localSize.y * glm::length(glm::vec3(place[1])),
-                            localSize.z * glm::length(glm::vec3(place[2]))});
-  return longest < kSpeckSize;
+  if (!coarse()) return false;
+  return Longest(place, localSize) < (detail == MeshDetail::Tiny ? kTinySpeckSize : kSpeckSize);
+}
+
+float MeshData::Longest(const glm::mat4& place, glm::vec3 localSize) {
+  return std::max({localSize.x * glm::length(glm::vec3(place[0])), localSize.y * glm::length(glm::vec3(place[1])),
+                   localSize.z * glm::length(glm::vec3(place[2]))});
+}
+
+// Tiny meshes keep five sides on what is wide (tree crowns, tents) and give thin limbs three.
+int MeshData::CylinderSides(const glm::mat4& place, float across) const {
+  if (detail == MeshDetail::Full) return 10;
+  if (detail == MeshDetail::Coarse) return 5;
+  float width = std::max(across * glm::length(glm::vec3(place[0])), across * glm::length(glm::vec3(place[2])));
+  return width >= 0.5f ? 5 : width >= 0.2f ? 4 : 3;
 }
 
 void MeshData::AddCap(const glm::mat4& place, float radius, float y, int sides, bool up, PartStyle style) {
   glm::vec3 n = NormalMatrix(place) * glm::vec3(0, up ? 1 : -1, 0);
   if (glm::dot(n, n) < 1e-12f) return;
   n = glm::normalize(n);
-  auto push = [&](glm::vec3 local) {
+  uint32_t first = static_cast<uint32_t>(vertices.size());
+  for (int i = 0; i < sides; ++i) {
+    float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
     MeshVertex v;
-    v.position = glm::vec3(place * glm::vec4(local, 1.f));
+    v.position = glm::vec3(place * glm::vec4(radius * std::cos(a0), y, radius * std::sin(a0), 1.f));
     v.normal = n;
     v.accent = style.accent;
     v.shade = style.shade;
     vertices.push_back(v);
-    return static_cast<uint32_t>(vertices.size() - 1);
-  };
-  uint32_t centre = push({0, y, 0});
-  uint32_t first = static_cast<uint32_t>(vertices.size());
-  for (int i = 0; i < sides; ++i) {
-    float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-    push({radius * std::cos(a0), y, radius * std::sin(a0)});
   }
-  for (int i = 0; i < sides; ++i) {
-    uint32_t p0 = first + static_cast<uint32_t>(i), p1 = first + static_cast<uint32_t>((i + 1) % sides);
+  for (int i = 1; i + 1 < sides; ++i) {
+    uint32_t p0 = first, p1 = first + static_cast<uint32_t>(i), p2 = first + static_cast<uint32_t>(i + 1);
     // Wound so the face's own normal agrees with n whatever the placement's handedness.
-    glm::vec3 face = glm::cross(vertices[p0].position - vertices[centre].position,
-                                vertices[p1].position - vertices[centre].position);
+    glm::vec3 face = glm::cross(vertices[p1].position - vertices[p0].position,
+                                vertices[p2].position - vertices[p0].position);
     if (glm::dot(face, n) >= 0.f) {
-      indices.insert(indices.end(), {centre, p0, p1});
+      indices.insert(indices.end(), {p0, p1, p2});
     } else {
-      indices.insert(indices.end(), {centre, p1, p0});
+      indices.insert(indices.end(), {p0, p2, p1});
     }
   }
 }
@@ -113,7 +121,7 @@ void MeshData::AddCap(const glm::mat4& place, float radius, float y, int sides, 
 void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float topRadius, int sides, PartStyle style) {
   float across = 2.f * std::max(bottomRadius, topRadius);
   if (IsSpeck(place, {across, 1.f, across})) return;
-  sides = std::max(3, std::min(sides, detail == MeshDetail::Coarse ? 5 : 10));
+  sides = std::max(3, std::min(sides, CylinderSides(place, across)));
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
   for (int i = 0; i < sides; ++i) {
@@ -123,10 +131,26 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
     glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
     glm::vec3 n = glm::normalize(glm::vec3(std::cos(am), slope, std::sin(am)));
     uint32_t b = static_cast<uint32_t>(vertices.size());
+    const glm::vec3 up(0, 1, 0);
+    // A cone's side is one triangle: a quad with two corners on the tip would add a sliver.
+    if (topRadius <= 0.f) {
+      Push(place, nm, d0 * bottomRadius, n, style);
+      Push(place, nm, d1 * bottomRadius, n, style);
+      Push(place, nm, up, n, style);
+      for (uint32_t k : {0u, 2u, 1u}) indices.push_back(b + k);
+      continue;
+    }
+    if (bottomRadius <= 0.f) {
+      Push(place, nm, glm::vec3(0.f), n, style);
+      Push(place, nm, d1 * topRadius + up, n, style);
+      Push(place, nm, d0 * topRadius + up, n, style);
+      for (uint32_t k : {0u, 2u, 1u}) indices.push_back(b + k);
+      continue;
+    }
     Push(place, nm, d0 * bottomRadius, n, style);
     Push(place, nm, d1 * bottomRadius, n, style);
-    Push(place, nm, d1 * topRadius + glm::vec3(0, 1, 0), n, style);
-    Push(place, nm, d0 * topRadius + glm::vec3(0, 1, 0), n, style);
+    Push(place, nm, d1 * topRadius + up, n, style);
+    Push(place, nm, d0 * topRadius + up, n, style);
     for (uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(b + k);
   }
   if (topRadius > 0.f) AddCap(place, topRadius, 1.f, sides, true, style);
@@ -137,9 +161,10 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
                          uint32_t seed) {
   // A thousand elements are drawn on software renderers too: low-poly is the look and the budget.
   if (IsSpeck(place, glm::vec3(2.f))) return;
-  bool coarse = detail == MeshDetail::Coarse;
-  rings = std::max(3, std::min(rings, coarse ? 3 : 6));
-  segments = std::max(4, std::min(segments, coarse ? 5 : 9));
+  rings = std::max(3, std::min(rings, coarse() ? 3 : 6));
+  segments = std::max(4, std::min(segments, coarse() ? 5 : 9));
+  // A small stone keeps its facets as a lumpy double pyramid.
+  if (detail == MeshDetail::Tiny && lumpiness > 0.f && Longest(place, glm::vec3(2.f)) < 0.6f) rings = 2, segments = 4;
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
@@ -161,28 +186,58 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
       }
     return;
   }
+  // Smooth: one vertex per pole and none repeated along the seam (nothing here needs texture
+  // coordinates), so the vertex stage shades each point once.
   glm::mat3 nm = NormalMatrix(place);
+  uint32_t top = Push(place, nm, point(0, 0), point(0, 0), style);
   uint32_t base = static_cast<uint32_t>(vertices.size());
-  for (int r = 0; r <= rings; ++r)
-    for (int s = 0; s <= segments; ++s) {
+  for (int r = 1; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
       glm::vec3 p = point(r, s);
       Push(place, nm, p, p, style);
     }
-  auto at = [&](int r, int s) { return base + static_cast<uint32_t>(r * (segments + 1) + s); };
+  uint32_t bottom = Push(place, nm, point(rings, 0), point(rings, 0), style);
+  auto at = [&](int r, int s) {
+    if (r == 0) return top;
+    if (r == rings) return bottom;
+    return base + static_cast<uint32_t>((r - 1) * segments + s % segments);
+  };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       uint32_t a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
-      for (uint32_t i : {a, d, c, a, c, b}) indices.push_back(i);
+      if (r != 0) indices.insert(indices.end(), {a, d, c});
+      if (r != rings - 1) indices.insert(indices.end(), {a, c, b});
     }
 }
 
 void MeshData::AddRing(const glm::mat4& place, float innerRadius, float outerRadius, int segments, PartStyle style) {
+  if (coarse()) segments = std::max(6, std::min(segments, 8));
+  glm::vec3 n = NormalMatrix(place) * glm::vec3(0, 1, 0);
+  if (glm::dot(n, n) < 1e-12f) return;
+  n = glm::normalize(n);
+  // Flat: every triangle shares the ring's corners.
+  uint32_t first = static_cast<uint32_t>(vertices.size());
   for (int i = 0; i < segments; ++i) {
-    float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-    float a1 = 2.f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-    glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
-    AddTriangle(place, d0 * innerRadius, d1 * innerRadius, d1 * outerRadius, style);
-    AddTriangle(place, d0 * innerRadius, d1 * outerRadius, d0 * outerRadius, style);
+    float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    glm::vec3 d(std::cos(a), 0, std::sin(a));
+    for (float r : {innerRadius, outerRadius}) {
+      MeshVertex v;
+      v.position = glm::vec3(place * glm::vec4(d * r, 1.f));
+      v.normal = n;
+      v.accent = style.accent;
+      v.shade = style.shade;
+      vertices.push_back(v);
+    }
+  }
+  for (int i = 0; i < segments; ++i) {
+    uint32_t in0 = first + 2 * static_cast<uint32_t>(i), out0 = in0 + 1;
+    uint32_t in1 = first + 2 * static_cast<uint32_t>((i + 1) % segments), out1 = in1 + 1;
+    for (std::array<uint32_t, 3> t : {std::array<uint32_t, 3>{in0, in1, out1}, std::array<uint32_t, 3>{in0, out1, out0}}) {
+      glm::vec3 face = glm::cross(vertices[t[1]].position - vertices[t[0]].position,
+                                  vertices[t[2]].position - vertices[t[0]].position);
+      if (glm::dot(face, n) < 0.f) std::swap(t[1], t[2]);
+      indices.insert(indices.end(), t.begin(), t.end());
+    }
   }
 }
 

@@ -22,13 +22,15 @@ struct PartStyle {
 };
 
 // Coarse meshes stand in for crowded or far-away boards: fewer sides and rings, no specks (eyes,
-// tufts) a few pixels wide.
-enum class MeshDetail { Full, Coarse };
+// tufts) a few pixels wide. Tiny ones go further for very crowded or very far boards: thin parts
+// get three or four sides, small stones fewer facets, and a few kinds a simpler build.
+enum class MeshDetail { Full, Coarse, Tiny };
 
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   MeshDetail detail = MeshDetail::Full;  // set before adding primitives
+  bool coarse() const { return detail != MeshDetail::Full; }
 
   // Each primitive is placed by a transform applied to the unit shape.
   void AddBox(const glm::mat4& place, PartStyle style = {});
@@ -46,10 +48,13 @@ struct MeshData {
 
  private:
   void AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm::vec3 c, PartStyle style);
-  // A flat disc of the unit cylinder (y = 0 or 1), one vertex per corner shared by its triangles.
+  // A flat disc of the unit cylinder (y = 0 or 1): a fan over its corners, one vertex each.
   void AddCap(const glm::mat4& place, float radius, float y, int sides, bool up, PartStyle style);
   // Whether a coarse mesh drops a part whose unit shape measures localSize along its own axes.
   bool IsSpeck(const glm::mat4& place, glm::vec3 localSize) const;
+  int CylinderSides(const glm::mat4& place, float across) const;
+  // The longest of a unit shape's extents once placed.
+  static float Longest(const glm::mat4& place, glm::vec3 localSize);
   uint32_t Push(const glm::mat4& place, const glm::mat3& normalMatrix, glm::vec3 p, glm::vec3 n, PartStyle style);
 };
 

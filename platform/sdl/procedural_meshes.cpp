@@ -151,6 +151,12 @@ void Field(MeshData& m) {
   for (int i = 0; i < 5; ++i) {
     float z = -0.8f + 0.4f * static_cast<float>(i);
     m.AddBox(Box(0, 0.13f, z, 1.8f, 0.08f, 0.16f), Shade(0.8f));
+    if (m.detail == MeshDetail::Tiny) {
+      // Far off, a row of sprouts reads as one green ridge along its furrow.
+      m.AddCylinder(glm::scale(Turn(At(0.85f, 0.19f, z), 90, vec3(0, 0, 1)), vec3(2.6f, 1.7f, 1)), 0.05f, 0.05f, 3,
+                    kAccent);
+      continue;
+    }
     for (int j = 0; j < 6; ++j)
       m.AddCylinder(Box(-0.75f + 0.3f * static_cast<float>(j), 0.15f, z, 1, 0.25f, 1), 0.05f, 0.f, 4, kAccent);
   }

@@ -74,19 +74,18 @@ float LongestAxis(const glm::mat4& m) {
   return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
-// The walk hop and waddle and the working chop, worked out once per object: cos and sin of the
-// waddle, the hop (times the mesh's height in the shader) and the chop's angle at the top.
-glm::vec4 AnimationOf(uint32_t flags, float t) {
-  glm::vec4 a(1.f, 0.f, 0.f, 0.f);
-  if (flags & kAnimWalk) {
-    float sway = std::sin(t * 9.f) * 0.09f;
-    a.x = std::cos(sway);
-    a.y = std::sin(sway);
-    a.z = std::abs(std::sin(t * 9.f)) * 0.08f;
-  }
-  if (flags & kAnimWorking) a.w = (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f;
-  return a;
+// The walk's hop and waddle, worked out once per object as a turn about the feet and a lift (no
+// sine per vertex: software renderers shade vertices on the calling thread).
+glm::mat4 WalkOf(float t, float baseY, float height) {
+  float sway = std::sin(t * 9.f) * 0.09f;
+  float hop = std::abs(std::sin(t * 9.f)) * 0.08f * std::max(height, 0.5f);
+  glm::mat4 m = glm::translate(glm::mat4(1.f), glm::vec3(0.f, baseY + hop, 0.f));
+  m = glm::rotate(m, sway, glm::vec3(0.f, 0.f, 1.f));
+  return glm::translate(m, glm::vec3(0.f, -baseY, 0.f));
 }
+
+// The working chop's angle at the top of the mesh; the shader bends the mesh by its height.
+float ChopOf(float t) { return (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f; }
 
 }  // namespace
 
@@ -98,8 +97,7 @@ void SceneRenderer::ReleaseGpuResources() {
   if (!ready_ && !lit_) return;
   ready_ = false;
   failed_ = true;
-  meshes_.clear();
-  coarseMeshes_.clear();
+  for (auto& meshes : meshes_) meshes.clear();
   blobShadows_.reset();
   lit_.reset();
   litUnshadowed_.reset();
@@ -116,6 +114,7 @@ void SceneRenderer::ReleaseGpuResources() {
 void SceneRenderer::SetLooks(std::map<std::string, MeshLook> byName, std::map<std::string, MeshLook> byMesh) {
   looksByName_ = std::move(byName);
   looksByMesh_ = std::move(byMesh);
+  lookCache_.clear();
 }
 
 void SceneRenderer::EnsureReady() {
@@ -172,13 +171,19 @@ void SceneRenderer::EnsureReady() {
   ready_ = true;
 }
 
-GpuMesh& SceneRenderer::MeshFor(const std::string& key, bool coarse) {
-  auto& meshes = coarse ? coarseMeshes_ : meshes_;
+GpuMesh& SceneRenderer::MeshFor(const std::string& key, MeshDetail detail) {
+  auto& meshes = meshes_[static_cast<int>(detail)];
   auto it = meshes.find(key);
   if (it != meshes.end()) return *it->second;
-  if (!coarse && !IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
-  MeshData data = BuildMesh(key, coarse ? MeshDetail::Coarse : MeshDetail::Full);
+  if (detail == MeshDetail::Full && !IsKnownMeshKey(key)) Log::Info("renderer: no mesh for \"" + key + "\", drawing a box");
+  MeshData data = BuildMesh(key, detail);
   return *meshes.emplace(key, std::make_unique<GpuMesh>(data)).first->second;
+}
+
+MeshDetail SceneRenderer::DetailFor(int castersInView, float pixelsPerUnit) {
+  if (castersInView > kVeryCrowdedView || pixelsPerUnit < kTinyPixelsPerUnit) return MeshDetail::Tiny;
+  if (castersInView > kCrowdedView || pixelsPerUnit < kCoarsePixelsPerUnit) return MeshDetail::Coarse;
+  return MeshDetail::Full;
 }
 
 void SceneRenderer::ComputeView() {
@@ -257,7 +262,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
     if (*item.mesh == "floor") groundY_ = at.model[3].y;  // the board's top face is its origin
   }
   crowded_ = seen > kCrowdedView;
-  coarse_ = crowded_ || pixelWorldSize_ > 1.f / kCoarsePixelsPerUnit;
+  detail_ = DetailFor(seen, 1.f / std::max(pixelWorldSize_, 1e-6f));
   if (crowded_ || !sunUp_ || sunDirection_.y > -0.05f) return;
   // A caster out of view still matters when its shadow falls into it: test the stretch from the
   // object down to where the sun puts its shadow on the ground.
@@ -270,22 +275,32 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
   }
 }
 
-MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const glm::mat4& model) const {
+const MeshLook* SceneRenderer::LookOf(const MeshDrawItem& item) {
+  if (item.renderer) {
+    // Remembered per renderer; the name is compared again so a renamed object or a renderer
+    // reborn at the same address looks itself up afresh.
+    const std::string& name = item.renderer->gameObject()->name;
+    auto cached = lookCache_.find(item.renderer);
+    if (cached != lookCache_.end() && cached->second.name == name) {
+      if (cached->second.look) return cached->second.look;
+    } else {
+      std::string kind = name;
+      if (size_t cut = kind.find(" (Clone)"); cut != std::string::npos) kind.resize(cut);
+      auto byName = looksByName_.find(kind);
+      const MeshLook* look = byName != looksByName_.end() ? &byName->second : nullptr;
+      lookCache_[item.renderer] = {name, look};
+      if (look) return look;
+    }
+  }
+  auto byMesh = looksByMesh_.find(*item.mesh);
+  return byMesh != looksByMesh_.end() ? &byMesh->second : nullptr;
+}
+
+MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const glm::mat4& model) {
   MeshInstance inst;
-  inst.model = model;
   const Material* material =
       item.renderer && !item.renderer->materials.empty() ? &item.renderer->materials.front() : nullptr;
-  const MeshLook* look = nullptr;
-  if (item.renderer) {
-    std::string name = item.renderer->gameObject()->name;
-    if (size_t cut = name.find(" (Clone)"); cut != std::string::npos) name.resize(cut);
-    auto byName = looksByName_.find(name);
-    if (byName != looksByName_.end()) look = &byName->second;
-  }
-  if (!look) {
-    auto byMesh = looksByMesh_.find(*item.mesh);
-    if (byMesh != looksByMesh_.end()) look = &byMesh->second;
-  }
+  const MeshLook* look = LookOf(item);
   inst.color = material && material->HasColor(Material::kColor) ? item.baseColor : look ? look->color : item.baseColor;
   if (material && material->HasColor(kAccentColor)) {
     inst.accent = material->GetColor(kAccentColor);
@@ -294,8 +309,14 @@ MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const glm::mat4
   } else {
     inst.accent = glm::vec4(glm::vec3(inst.color) * 0.7f, 1.f);
   }
-  inst.outline = item.hasOutline ? item.outlineColor : glm::vec4(0.f);
-  inst.animation = AnimationOf(item.animation, static_cast<float>(std::fmod(Time::time, 1000.0)) + PhaseOf(item.renderer));
+  float t = static_cast<float>(std::fmod(Time::time, 1000.0)) + PhaseOf(item.renderer);
+  glm::mat4 placed = model;
+  if (item.animation & (kAnimWalk | kAnimWorking)) {
+    const GpuMesh& mesh = MeshFor(*item.mesh, detail_);
+    if (item.animation & kAnimWalk) placed = model * WalkOf(t, mesh.baseY(), mesh.height());
+  }
+  inst.SetModel(placed);
+  inst.color.w = (item.animation & kAnimWorking) ? ChopOf(t) : 0.f;
   return inst;
 }
 
@@ -327,6 +348,8 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
   }
   blobs_.clear();
   const bool blobs = crowded_ && sunUp_;
+  // Forget the looks of renderers long gone.
+  if (lookCache_.size() > 2 * list.meshes.size() + 64) lookCache_.clear();
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     const Placement& at = placements_[i];
@@ -348,7 +371,10 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
       continue;
     }
     batch.lit.push_back(inst);
-    if (Visible(inst.outline)) batch.outline.push_back(inst);
+    if (item.hasOutline && Visible(item.outlineColor)) {
+      MeshInstance& rim = batch.outline.emplace_back(inst);
+      rim.color = glm::vec4(glm::vec3(item.outlineColor), inst.chop());
+    }
     if (blobs && item.castShadows) {
       // Under the object, on the board; none for what has fallen below it.
       const GpuMesh& mesh = MeshFor(*item.mesh);
@@ -358,6 +384,11 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
       blobs_.emplace_back(at.centre.x, groundY_ + 0.02f, at.centre.z, r);
     }
   }
+}
+
+void SceneRenderer::CountGeometry(const GpuMesh& mesh, size_t instances) {
+  stats_.vertices += mesh.vertexCount() * static_cast<int>(instances);
+  stats_.triangles += mesh.triangleCount() * static_cast<int>(instances);
 }
 
 void SceneRenderer::ShadowPass() {
@@ -374,11 +405,12 @@ void SceneRenderer::ShadowPass() {
   shadow_->Set("uLightViewProjection", lightViewProjection_);
   for (auto& [key, batch] : batches_) {
     if (batch.shadow.empty()) continue;
-    GpuMesh& mesh = MeshFor(key, coarse_);
+    GpuMesh& mesh = MeshFor(key, detail_);
     shadow_->Set("uBaseY", mesh.baseY());
     shadow_->Set("uHeight", mesh.height());
     mesh.Draw(batch.shadow);
     ++stats_.meshDrawCalls;
+    CountGeometry(mesh, batch.shadow.size());
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -402,12 +434,13 @@ void SceneRenderer::LitPass() {
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   for (auto& [key, batch] : batches_) {
     if (batch.lit.empty()) continue;
-    GpuMesh& mesh = MeshFor(key, coarse_);
+    GpuMesh& mesh = MeshFor(key, detail_);
     lit.Set("uBaseY", mesh.baseY());
     lit.Set("uHeight", mesh.height());
     mesh.Draw(batch.lit);
     ++stats_.meshDrawCalls;
     stats_.instances += static_cast<int>(batch.lit.size());
+    CountGeometry(mesh, batch.lit.size());
   }
 }
 
@@ -433,11 +466,12 @@ void SceneRenderer::OutlinePass() {
   outline_->Set("uOutlineWidth", pixelWorldSize_ * 3.f);
   for (auto& [key, batch] : batches_) {
     if (batch.outline.empty()) continue;
-    GpuMesh& mesh = MeshFor(key, coarse_);
+    GpuMesh& mesh = MeshFor(key, detail_);
     outline_->Set("uBaseY", mesh.baseY());
     outline_->Set("uHeight", mesh.height());
     mesh.Draw(batch.outline);
     ++stats_.meshDrawCalls;
+    CountGeometry(mesh, batch.outline.size());
     stats_.outlined += static_cast<int>(batch.outline.size());
   }
   glCullFace(GL_BACK);
@@ -500,7 +534,8 @@ void SceneRenderer::Render() {
   PlaceItems(list_);
   FitShadowMap(list_);
   BuildBatches(list_);
-  stats_.coarse = coarse_;
+  stats_.coarse = detail_ != MeshDetail::Full;
+  stats_.detail = detail_;
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

@@ -3,11 +3,12 @@
 // pass (shadow map from the sun, lit colour, outline), plus line renderers. Objects tagged "Floor"
 // or "Sell" without a renderer of their own get the board and the volcano. Reads the scene only.
 // Objects out of view are left out (and cast no shadow unless it can reach the view). A crowded
-// view (more than kCrowdedView objects) or a far zoom draws coarse meshes, and a crowded one
-// trades the shadow map for soft blobs under the elements.
+// view (more than kCrowdedView objects) or a far zoom draws coarse meshes, a very crowded or very
+// far one tiny meshes, and a crowded one trades the shadow map for soft blobs under the elements.
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -37,8 +38,11 @@ struct RenderStats {
   int outlined = 0;
   int lineDrawCalls = 0;
   int culled = 0;       // left out: out of view
+  int vertices = 0;     // mesh vertices times instances, every pass (what a software vertex stage shades)
+  int triangles = 0;    // ... and their triangles
   int blobs = 0;        // blob shadows drawn (crowded views)
-  bool coarse = false;  // coarse meshes this frame
+  bool coarse = false;  // coarse or tiny meshes this frame
+  MeshDetail detail = MeshDetail::Full;
   double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
 };
 
@@ -47,6 +51,11 @@ class SceneRenderer : public AppService {
   static constexpr int kCrowdedView = 300;
   // Below this many pixels per world unit meshes lose their small parts anyway.
   static constexpr float kCoarsePixelsPerUnit = 20.f;
+  // A view this crowded, or this far out, draws tiny meshes.
+  static constexpr int kVeryCrowdedView = 600;
+  static constexpr float kTinyPixelsPerUnit = 10.f;
+  // The detail for a view with this many shadow casters in it, at this zoom.
+  static MeshDetail DetailFor(int castersInView, float pixelsPerUnit);
 
   explicit SceneRenderer(App& app);
   ~SceneRenderer() override;
@@ -78,11 +87,13 @@ class SceneRenderer : public AppService {
   void AddScenery(DrawList& list);
   void PlaceItems(const DrawList& list);
   void BuildBatches(const DrawList& list);
-  MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model) const;
-  GpuMesh& MeshFor(const std::string& key, bool coarse = false);
+  MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model);
+  const MeshLook* LookOf(const MeshDrawItem& item);
+  GpuMesh& MeshFor(const std::string& key, MeshDetail detail = MeshDetail::Full);
   void ComputeView();
   void ComputeSun();
   void FitShadowMap(const DrawList& list);
+  void CountGeometry(const GpuMesh& mesh, size_t instances);
   void ShadowPass();
   void LitPass();
   void BlobPass();
@@ -94,9 +105,14 @@ class SceneRenderer : public AppService {
   bool failed_ = false;
   std::unique_ptr<GlProgram> lit_, litUnshadowed_, shadow_, outline_, line_;
   std::unique_ptr<BlobShadows> blobShadows_;
-  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_, coarseMeshes_;
+  std::map<std::string, std::unique_ptr<GpuMesh>> meshes_[3];  // by MeshDetail
   std::map<std::string, Batch> batches_;
   std::map<std::string, MeshLook> looksByName_, looksByMesh_;
+  struct CachedLook {
+    std::string name;  // the object's name when looked up
+    const MeshLook* look = nullptr;
+  };
+  std::unordered_map<const MeshRenderer*, CachedLook> lookCache_;
   DrawList list_;
   std::vector<Placement> placements_;
   std::vector<glm::vec4> blobs_;
@@ -117,7 +133,7 @@ class SceneRenderer : public AppService {
   bool sunUp_ = true;       // the sun casts shadows at all
   bool shadowsOn_ = true;   // ... through the shadow map this frame
   bool crowded_ = false;
-  bool coarse_ = false;
+  MeshDetail detail_ = MeshDetail::Full;
   RenderStats stats_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/sdl/procedural_meshes.h"
 
 namespace cb {
@@ -8,9 +10,10 @@ namespace {
 // The outline pass draws back faces pushed out along the normals, and culling keeps front faces:
 // both go wrong if a triangle's winding disagrees with its normals.
 TEST(ProceduralMeshes, EveryKeyIsClosedWellFormedAndWoundOutward) {
+  for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse, MeshDetail::Tiny})
   for (const std::string& key : KnownMeshKeys()) {
-    SCOPED_TRACE(key);
-    MeshData mesh = BuildMesh(key);
+    SCOPED_TRACE(key + " at detail " + std::to_string(static_cast<int>(detail)));
+    MeshData mesh = BuildMesh(key, detail);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     int disagreeing = 0, triangles = 0;
@@ -20,11 +23,27 @@ TEST(ProceduralMeshes, EveryKeyIsClosedWellFormedAndWoundOutward) {
       const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
       const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
       glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-      if (glm::dot(face, face) < 1e-14f) continue;  // degenerate slivers at sphere poles
       ++triangles;
+      EXPECT_GT(glm::dot(face, face), 1e-14f) << "a sliver the vertex stage pays for";
       if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.f) ++disagreeing;
     }
     EXPECT_EQ(disagreeing, 0) << "of " << triangles;
+  }
+}
+
+// Each step down in detail costs fewer vertices and keeps the element's size, so the switch does
+// not make elements jump.
+TEST(ProceduralMeshes, LowerDetailIsCheaperAndTheSameSize) {
+  for (const std::string& key : KnownMeshKeys()) {
+    SCOPED_TRACE(key);
+    MeshData full = BuildMesh(key, MeshDetail::Full), coarse = BuildMesh(key, MeshDetail::Coarse),
+             tiny = BuildMesh(key, MeshDetail::Tiny);
+    EXPECT_LE(coarse.vertices.size(), full.vertices.size());
+    EXPECT_LE(tiny.vertices.size(), coarse.vertices.size());
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(tiny.BoundsMin()[axis], coarse.BoundsMin()[axis], 0.1f) << axis;
+      EXPECT_NEAR(tiny.BoundsMax()[axis], coarse.BoundsMax()[axis], 0.1f) << axis;
+    }
   }
 }
 

@@ -87,6 +87,26 @@ TEST_F(SceneRendererTest, ObjectsOutOfViewAreLeftOutAndACrowdTradesTheShadowMapF
   EXPECT_LT(shadowed.g, floor.g - 0.05f) << "the shadow map darkened it before";
 }
 
+TEST(SceneRendererDetail, CrowdsAndFarZoomsGetCheaperMeshes) {
+  struct Case {
+    int casters;
+    float pixelsPerUnit;
+    MeshDetail detail;
+  } cases[] = {
+      {10, 60.f, MeshDetail::Full},
+      {SceneRenderer::kCrowdedView, 60.f, MeshDetail::Full},
+      {SceneRenderer::kCrowdedView + 1, 60.f, MeshDetail::Coarse},
+      {10, SceneRenderer::kCoarsePixelsPerUnit - 1.f, MeshDetail::Coarse},
+      {SceneRenderer::kVeryCrowdedView, 60.f, MeshDetail::Coarse},
+      {SceneRenderer::kVeryCrowdedView + 1, 60.f, MeshDetail::Tiny},
+      {10, SceneRenderer::kTinyPixelsPerUnit - 1.f, MeshDetail::Tiny},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SceneRenderer::DetailFor(c.casters, c.pixelsPerUnit), c.detail)
+        << c.casters << " casters at " << c.pixelsPerUnit << " px per unit";
+  }
+}
+
 TEST_F(SceneRendererTest, ElementsStandOutFromTheFloorAndUseTheirMaterialColour) {
   Element("berry", {-2.f, 0.17f, 0.f}, {0.8f, 0.1f, 0.2f, 1.f});
   Element("blueprint", {2.f, 0.03f, 0.f}, {0.2f, 0.4f, 0.9f, 1.f});
