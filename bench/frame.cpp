@@ -26,7 +26,7 @@ struct Desktop {
   std::unique_ptr<cb::DesktopRuntime> runtime;
   std::string error;
 
-  explicit Desktop(int elements) {
+  Desktop(int elements, int warmUpFrames) {
     if (!cb::HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     cb::GameOptions options;
@@ -48,12 +48,12 @@ struct Desktop {
       float x = -12.f + 0.8f * static_cast<float>(i % 32), z = -12.f + 0.8f * static_cast<float>(i / 32);
       app.Clone(*kinds[static_cast<size_t>(i) % kinds.size()], {x, 0.6f, z}, glm::quat(1, 0, 0, 0));
     }
-    for (int i = 0; i < 30; ++i) runtime->Frame(1.f / 60.f);  // settle bodies, build the font atlas
+    for (int i = 0; i < warmUpFrames; ++i) runtime->Frame(1.f / 60.f);  // build the font atlas, let the pile settle
   }
 };
 
 void BM_DesktopFrame(benchmark::State& state) {
-  Desktop desktop(static_cast<int>(state.range(0)));
+  Desktop desktop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!desktop.runtime) {
     state.SkipWithError(("no OpenGL context: " + desktop.error).c_str());
     return;
@@ -78,6 +78,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["vertices"] = desktop.runtime->renderer().stats().vertices;
   state.counters["triangles"] = desktop.runtime->renderer().stats().triangles;
 }
-BENCHMARK(BM_DesktopFrame)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Elements, then frames before measuring: half a second after the grid was dropped (its overlapping
+// pieces still shoving each other apart), and five seconds after, a crowded board in play.
+BENCHMARK(BM_DesktopFrame)->Args({1000, 30})->Args({1000, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
