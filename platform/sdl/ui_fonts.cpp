@@ -5,6 +5,9 @@
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/core/log.h"
 #include "platform/sdl/font_finder.h"
 
@@ -14,6 +17,13 @@ namespace {
 // A sample of the interface's own words and signs, so the chosen font surely covers them.
 const char* const kProbeText = "村民浆果木头石头房子金币任务蓝图设置暂停继续 Coins 0123456789:%/+-";
 
+bool Drawable(char32_t c) { return c >= 0x20 && c <= 0xFFFF && c != 0x3000; }
+
+std::vector<char> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 void UiFonts::Build() {
@@ -22,9 +32,10 @@ void UiFonts::Build() {
     Log::Warning("fonts: no font with Chinese characters found (install fonts-wqy-microhei); Chinese text shows as boxes");
   }
   if (choice.found()) {
-    file_ = choice.file;
+    fontData_ = ReadFile(choice.file);
     faceIndex_ = choice.faceIndex;
-    Log::Info("fonts: " + file_ + " face " + std::to_string(faceIndex_));
+    if (fontData_.empty()) Log::Warning("fonts: cannot read " + choice.file);
+    else Log::Info("fonts: " + choice.file + " face " + std::to_string(faceIndex_));
   }
   BuildAtlas();
 }
@@ -32,30 +43,39 @@ void UiFonts::Build() {
 void UiFonts::BuildAtlas() {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
-  ImFontGlyphRangesBuilder builder;
-  builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-  // Full-width punctuation and the arrows and marks a label may use.
-  static const ImWchar kExtraRanges[] = {0x2000, 0x206F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0x2600, 0x26FF,
-                                         0x3000, 0x303F, 0xFF00, 0xFFEF, 0};
-  builder.AddRanges(kExtraRanges);
-  for (char32_t c : extra_)
-    if (c <= 0xFFFF) builder.AddChar(static_cast<ImWchar>(c));
-  ImVector<ImWchar> built;
-  builder.BuildRanges(&built);
-  ranges_.assign(built.begin(), built.end());
+  faces_.fill(nullptr);
+  inspector_ = nullptr;
+  for (size_t i = 0; i < kSizes.size() && !fontData_.empty(); ++i) {
+    ImFontGlyphRangesBuilder builder;
+    if (i == 0) {
+      builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+      // Full-width punctuation and the arrows and marks a label may use.
+      static const ImWchar kExtraRanges[] = {0x2000, 0x206F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0x2600, 0x26FF,
+                                             0x3000, 0x303F, 0xFF00, 0xFFEF, 0};
+      builder.AddRanges(kExtraRanges);
+    } else if (wanted_[i].empty()) {
+      continue;
+    }
+    for (char32_t c : wanted_[i]) builder.AddChar(static_cast<ImWchar>(c));
+    ImVector<ImWchar> built;
+    builder.BuildRanges(&built);
+    ranges_[i].assign(built.begin(), built.end());
 
-  interface_ = inspector_ = nullptr;
-  if (!file_.empty()) {
     ImFontConfig config;
     config.FontNo = faceIndex_;
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    interface_ = io.Fonts->AddFontFromFileTTF(file_.c_str(), interfaceSize_, &config, ranges_.data());
-    inspector_ = io.Fonts->AddFontFromFileTTF(file_.c_str(), 16.f, &config, ranges_.data());
+    config.FontDataOwnedByAtlas = false;
+    faces_[i] = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), kSizes[i],
+                                               &config, ranges_[i].data());
+    if (i == 0 && faces_[0])
+      inspector_ = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), 16.f,
+                                                  &config, ranges_[0].data());
   }
-  if (!interface_) {
-    interface_ = inspector_ = io.Fonts->AddFontDefault();
+  if (!faces_[0]) {
+    faces_.fill(nullptr);
+    faces_[0] = inspector_ = io.Fonts->AddFontDefault();
   }
   io.FontDefault = inspector_;
   io.Fonts->Build();
@@ -70,13 +90,47 @@ void UiFonts::RebuildIfNeeded() {
   ++rebuilds_;
 }
 
-void UiFonts::Require(const std::string& text) {
-  if (!interface_ || file_.empty()) return;
-  for (char32_t c : DecodeUtf8(text)) {
-    if (c < 0x20 || c > 0xFFFF || c == 0x3000) continue;
-    if (interface_->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
-    if (extra_.insert(c).second) dirty_ = true;
+size_t UiFonts::SizeIndexFor(float pixelSize) {
+  for (size_t i = 0; i < kSizes.size(); ++i)
+    if (kSizes[i] >= pixelSize) return i;
+  return kSizes.size() - 1;
+}
+
+bool UiFonts::Holds(size_t face, const std::vector<char32_t>& chars) const {
+  if (!faces_[face]) return false;
+  for (char32_t c : chars) {
+    if (!Drawable(c)) continue;
+    // A character the font file itself lacks is missing everywhere; it does not rule a face out.
+    if (!faces_[face]->FindGlyphNoFallback(static_cast<ImWchar>(c)) &&
+        (face == 0 || faces_[0]->FindGlyphNoFallback(static_cast<ImWchar>(c))))
+      return false;
   }
+  return true;
+}
+
+ImFont* UiFonts::FaceFor(const std::string& text, float pixelSize) {
+  if (fontData_.empty() || !faces_[0]) return faces_[0];
+  std::vector<char32_t> chars = DecodeUtf8(text);
+  for (char32_t c : chars) {
+    if (!Drawable(c) || faces_[0]->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
+    if (wanted_[0].insert(c).second) dirty_ = true;
+  }
+  size_t want = SizeIndexFor(pixelSize);
+  if (want == 0) return faces_[0];
+  if (!Holds(want, chars)) {
+    for (char32_t c : chars) {
+      if (!Drawable(c) || wanted_[want].count(c)) continue;
+      float area = kSizes[want] * kSizes[want];
+      if (largeGlyphArea_ + area > kLargeGlyphBudget) break;
+      wanted_[want].insert(c);
+      largeGlyphArea_ += area;
+      dirty_ = true;
+    }
+    for (size_t i = want; i > 0; --i)
+      if (Holds(i, chars)) return faces_[i];
+    return faces_[0];
+  }
+  return faces_[want];
 }
 
 }  // namespace cb

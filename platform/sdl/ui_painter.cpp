@@ -108,10 +108,10 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
 void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, glm::vec4 color) {
   const std::string& s = text.text();
   if (s.empty() || color.a <= 0.003f) return;
-  fonts.Require(s);
-  ImFont* font = fonts.interfaceFont();
   float size = text.fontSize * f.pixelsPerUnit * f.toImGui;
   if (size < 1.f) return;
+  // Baked at the drawable pixel size, not ImGui's units, so high-DPI text is sharp too.
+  ImFont* font = fonts.FaceFor(s, size / f.toImGui);
   float k = f.toImGui;
   float left = r.x * k, top = r.y * k, width = r.width * k, height = r.height * k;
   // Wrap into lines that fit the label's width, then align each line.

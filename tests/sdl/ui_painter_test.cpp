@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "platform/core/screen.h"
+#include "platform/sdl/font_finder.h"
 #include "platform/sdl/inspector.h"
 #include "platform/sdl/ui_fonts.h"
 #include "platform/ui/canvas.h"
@@ -53,6 +55,31 @@ TEST_F(UiPainterTest, LabelsGetTheirGlyphsAndHiddenGroupsDrawNothing) {
   EXPECT_GT(ink, 100) << "white text on the dark panel";
   glm::vec3 where = Pixel(1100.f, 620.f);
   EXPECT_LT(where.r - where.g, 0.3f) << "a group at alpha 0 shows nothing";
+}
+
+TEST_F(UiPainterTest, LargeLabelsDrawFromAFaceBakedAtLeastAtTheirSize) {
+  GameObject* root = app->CreateObject("Canvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  struct Case {
+    std::string text;
+    float fontSize;
+  } cases[] = {{"村庄", 120.f}, {"金币 250", 60.f}, {"设置", 20.f}, {"鼹鼠", 400.f}};
+  float y = 100.f;
+  for (const Case& c : cases) {
+    Panel(c.text, {640.f, y}, {1200.f, c.fontSize * 1.3f}, root)->AddComponent<Text>(c.text)->fontSize = c.fontSize;
+    y += c.fontSize * 1.3f;
+  }
+  DrawFrame();  // notes the sizes
+  DrawFrame();  // drawn from the baked faces
+  for (const Case& c : cases) {
+    float pixels = c.fontSize * canvas->ScaleFactor();
+    ImFont* face = runtime->fonts().FaceFor(c.text, pixels);
+    ASSERT_NE(face, nullptr);
+    EXPECT_GE(face->FontSize, std::min(pixels, UiFonts::kSizes.back())) << c.text;
+    EXPECT_LT(face->FontSize, std::max(pixels, UiFonts::kSizes.front()) * 1.6f) << c.text << ": scaled down too far";
+    for (char32_t ch : DecodeUtf8(c.text)) EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << c.text;
+  }
 }
 
 }  // namespace
