@@ -13,13 +13,14 @@
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
+#include "platform/ui/ui_kind.h"
 #include "platform/sdl/ui_fonts.h"
 
 namespace cb {
@@ -35,12 +36,11 @@ bool Contains(std::string haystack, const char* needle) {
   return haystack.find(needle) != std::string::npos;
 }
 
-// The control whose look this graphic is: a Selectable on the same object. Not a slider's: the
+// `control` is the first Selectable on the graphic's object, the control whose look it is. Not a slider's: the
 // graphic on a slider is its track, and a bar that only shows progress (not interactable) would
 // come out as a washed-out "disabled" grey.
-glm::vec4 Tinted(const Graphic& graphic, glm::vec4 color) {
-  const Selectable* control = graphic.gameObject()->GetComponent<Selectable>();
-  if (!control || !control->enabled() || dynamic_cast<const Slider*>(control)) return color;
+glm::vec4 Tinted(const Selectable* control, glm::vec4 color) {
+  if (!control || !control->enabled() || (UiKindOf(*control) & kUiSlider)) return color;
   switch (control->CurrentSelectionState()) {
     case SelectionState::Highlighted:
       return glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.f), 0.18f), color.a);
@@ -147,23 +147,87 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   }
 }
 
-// A world canvas's graphic projected by the frame's camera. RectTransform::ScreenRectOf does the
-// same but finds the main camera on every call, which a board full of health bars cannot afford.
-Rect WorldScreenRect(const GameObject& object, const glm::mat4& canvasToWorld, const Camera& camera) {
-  CanvasRect r = RectTransform::RectOf(object);
+bool OffScreen(const Rect& r) {
+  return r.xMax() < 0.f || r.yMax() < 0.f || r.x > static_cast<float>(Screen::width) ||
+         r.y > static_cast<float>(Screen::height);
+}
+
+// Where a canvas-space rectangle lands in drawable pixels. World canvases: the bounds of its
+// corners seen by the frame's camera (RectTransform::ScreenRectOf would look the camera up per call).
+Rect ToScreen(const CanvasRect& r, const Frame& f, const glm::mat4& canvasToWorld, const Camera* camera) {
+  if (!f.worldSpace) {
+    float scale = f.pixelsPerUnit;
+    return {r.min.x * scale, static_cast<float>(Screen::height) - r.max().y * scale, r.size.x * scale,
+            r.size.y * scale};
+  }
   glm::vec2 low(FLT_MAX), high(-FLT_MAX);
   for (glm::vec2 corner : {r.min, glm::vec2(r.min.x, r.max().y), r.max(), glm::vec2(r.max().x, r.min.y)}) {
-    glm::vec2 screen(camera.WorldToScreenPoint(glm::vec3(canvasToWorld * glm::vec4(corner, 0.f, 1.f))));
+    glm::vec2 screen(camera->WorldToScreenPoint(glm::vec3(canvasToWorld * glm::vec4(corner, 0.f, 1.f))));
     low = glm::min(low, screen);
     high = glm::max(high, screen);
   }
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool OffScreen(const Rect& r) {
-  return r.xMax() < 0.f || r.yMax() < 0.f || r.x > static_cast<float>(Screen::width) ||
-         r.y > static_cast<float>(Screen::height);
+CanvasRect Place(const RectTransform& rt, const CanvasRect& parent) {
+  glm::vec2 anchorLow = parent.min + rt.anchorMin * parent.size;
+  glm::vec2 anchorHigh = parent.min + rt.anchorMax * parent.size;
+  glm::vec2 size = anchorHigh - anchorLow + rt.sizeDelta;
+  glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * rt.pivot + rt.anchoredPosition;
+  return {pivotPoint - rt.pivot * size, size};
 }
+
+// One canvas drawn in a single walk down its tree, each object's rectangle and group alpha worked
+// out once from its parent's. Asking RectTransform::RectOf and CanvasGroup::EffectiveAlpha per
+// graphic climbs the same ancestors again for every element; the results are the same.
+struct CanvasWalk {
+  const Frame& f;
+  UiFonts& fonts;
+  UiPaintStats& stats;
+  glm::mat4 canvasToWorld{1.f};
+  const Camera* camera = nullptr;
+
+  void Object(const GameObject& object, const CanvasRect* root, const CanvasRect& parentRect, float parentAlpha) {
+    const RectTransform* rt = nullptr;
+    const Selectable* control = nullptr;
+    float groupAlpha = 1.f;
+    bool ignoreParents = false;
+    bool hasGraphics = false;
+    for (const auto& c : object.Components()) {
+      unsigned kind = UiKindOf(*c);
+      if ((kind & kUiRectTransform) && !rt) rt = static_cast<const RectTransform*>(c.get());
+      if ((kind & kUiSelectable) && !control) control = static_cast<const Selectable*>(c.get());
+      if ((kind & kUiCanvasGroup) && c->enabled()) {
+        const auto* group = static_cast<const CanvasGroup*>(c.get());
+        groupAlpha *= group->alpha;
+        ignoreParents = ignoreParents || group->ignoreParentGroups;
+      }
+      hasGraphics = hasGraphics || ((kind & kUiGraphic) && c->enabled());
+    }
+    CanvasRect rect = root ? *root : rt ? Place(*rt, parentRect) : parentRect;
+    float alpha = ignoreParents ? groupAlpha : groupAlpha * parentAlpha;
+    if (hasGraphics) {
+      Rect r = ToScreen(rect, f, canvasToWorld, camera);
+      for (const auto& c : object.Components()) {
+        unsigned kind = UiKindOf(*c);
+        if (!(kind & kUiGraphic) || !c->enabled()) continue;
+        const auto& graphic = static_cast<const Graphic&>(*c);
+        glm::vec4 color = graphic.color;
+        color.a *= alpha;
+        color = Tinted(control, color);
+        if (kind & kUiImage) {
+          PaintImage(f, static_cast<const Image&>(graphic), r, color);
+          ++stats.images;
+        } else if (kind & kUiText) {
+          PaintText(f, fonts, static_cast<const Text&>(graphic), r, color);
+          ++stats.texts;
+        }
+      }
+    }
+    for (const GameObject* child : object.Children())
+      if (child->activeSelf() && !child->IsRemoving()) Object(*child, nullptr, rect, alpha);
+  }
+};
 
 }  // namespace
 
@@ -174,34 +238,28 @@ void UiPainter::Paint() {
   f.draw = ImGui::GetBackgroundDrawList();
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
-  // Bars over board objects belong to the board: every screen canvas goes over them.
-  std::vector<Canvas*> canvases = CanvasesInDrawOrder(true);
-  std::stable_partition(canvases.begin(), canvases.end(),
-                        [](const Canvas* c) { return c->renderMode == RenderMode::WorldSpace; });
-  for (Canvas* canvas : canvases) {
+  // World canvases come first: bars over board objects belong to the board, under every screen canvas.
+  for (Canvas* canvas : CanvasesInDrawOrder(true)) {
+    const GameObject& root = *canvas->gameObject();
+    if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
-    glm::mat4 canvasToWorld(1.f);
+    CanvasWalk walk{f, fonts_, stats_};
+    glm::vec2 size = canvas->Size();
+    CanvasRect rootRect{glm::vec2(0.f), size};
     if (f.worldSpace) {
-      if (!camera) continue;
-      canvasToWorld = canvas->transform().LocalToWorld();
-      Rect whole = WorldScreenRect(*canvas->gameObject(), canvasToWorld, *camera);
-      glm::vec2 size = canvas->Size();
-      if (whole.height <= 0.f || size.y <= 0.f || OffScreen(whole)) continue;
+      if (!camera || size.y <= 0.f) continue;
+      const RectTransform* rt = FirstOfKind<RectTransform>(root, kUiRectTransform);
+      rootRect.min = -(rt ? rt->pivot : glm::vec2(0.5f)) * size;
+      walk.camera = camera;
+      walk.canvasToWorld = canvas->transform().LocalToWorld();
+      Rect whole = ToScreen(rootRect, f, walk.canvasToWorld, camera);
+      if (whole.height <= 0.f || OffScreen(whole)) continue;
       f.pixelsPerUnit = whole.height / size.y;
     } else {
       f.pixelsPerUnit = canvas->ScaleFactor();
     }
-    for (Graphic* graphic : GraphicsInDrawOrder(*canvas)) {
-      Rect r = f.worldSpace ? WorldScreenRect(*graphic->gameObject(), canvasToWorld, *camera) : graphic->ScreenRect();
-      glm::vec4 color = Tinted(*graphic, graphic->EffectiveColor());
-      if (auto* image = dynamic_cast<Image*>(graphic)) {
-        PaintImage(f, *image, r, color);
-        ++stats_.images;
-      } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-        PaintText(f, fonts_, *text, r, color);
-        ++stats_.texts;
-      }
-    }
+    float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
+    walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
 }
 

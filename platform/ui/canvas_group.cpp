@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include "platform/core/game_object.h"
+#include "platform/ui/ui_kind.h"
 
 namespace cb {
 namespace {
@@ -8,8 +9,9 @@ template <class F>
 void ForEachGroup(const GameObject& object, F f) {
   for (const GameObject* o = &object; o; o = o->Parent()) {
     bool stop = false;
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (const auto& c : o->Components()) {
+      if (!(UiKindOf(*c) & kUiCanvasGroup) || !c->enabled()) continue;
+      const CanvasGroup* group = static_cast<const CanvasGroup*>(c.get());
       f(*group);
       stop = stop || group->ignoreParentGroups;
     }

@@ -7,18 +7,20 @@
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_kind.h"
 
 namespace cb {
 namespace {
 Canvas* OutermostCanvas(const GameObject& object) {
   Canvas* found = nullptr;
   for (const GameObject* o = &object; o; o = o->Parent())
-    if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    if (Canvas* c = FirstOfKind<Canvas>(*o, kUiCanvas)) found = c;
   return found;
 }
 
 bool IsRootCanvasObject(const GameObject& object) {
-  return object.GetComponent<Canvas>() && OutermostCanvas(object) == object.GetComponent<Canvas>();
+  const Canvas* own = FirstOfKind<Canvas>(object, kUiCanvas);
+  return own && OutermostCanvas(object) == own;
 }
 
 CanvasRect Place(const RectTransform& rt, const CanvasRect& parent) {
@@ -40,9 +42,9 @@ void RectTransform::Stretch() {
 Canvas* RectTransform::RootCanvas() const { return OutermostCanvas(*gameObject()); }
 
 CanvasRect RectTransform::RectOf(const GameObject& object) {
-  const RectTransform* rt = object.GetComponent<RectTransform>();
+  const RectTransform* rt = FirstOfKind<RectTransform>(object, kUiRectTransform);
   if (IsRootCanvasObject(object)) {
-    const Canvas& canvas = *object.GetComponent<Canvas>();
+    const Canvas& canvas = *FirstOfKind<Canvas>(object, kUiCanvas);
     glm::vec2 size = canvas.Size();
     if (canvas.renderMode == RenderMode::ScreenSpace) return {glm::vec2(0.f), size};
     glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);

@@ -5,19 +5,20 @@
 #include "platform/core/app.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_kind.h"
 
 namespace cb {
 namespace {
 bool HasCanvasAbove(const GameObject& object) {
   for (const GameObject* o = object.Parent(); o; o = o->Parent())
-    if (o->GetComponent<Canvas>()) return true;
+    if (FirstOfKind<Canvas>(*o, kUiCanvas)) return true;
   return false;
 }
 
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
   if (!object.activeSelf() || object.IsRemoving()) return;
   for (const auto& c : object.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+    if ((UiKindOf(*c) & kUiGraphic) && c->enabled()) out.push_back(static_cast<Graphic*>(c.get()));
   for (const GameObject* child : object.Children()) CollectGraphics(*child, out);
 }
 }  // namespace

@@ -57,6 +57,32 @@ TEST_F(UiPainterTest, LabelsGetTheirGlyphsAndHiddenGroupsDrawNothing) {
   EXPECT_LT(where.r - where.g, 0.3f) << "a group at alpha 0 shows nothing";
 }
 
+// The painter works rectangles and group alpha out top-down; it must agree with the tree's rules.
+TEST_F(UiPainterTest, ChildrenFillTheirParentAndAGroupCanIgnoreTheFadedOnesAbove) {
+  GameObject* root = app->CreateObject("Canvas");
+  root->AddComponent<Canvas>()->referenceResolution = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  struct Case {
+    const char* name;
+    glm::vec2 centre;
+    bool ignoreParents;
+    bool shows;
+  } cases[] = {{"Own Alpha", {400.f, 400.f}, true, true}, {"Faded With Parent", {900.f, 400.f}, false, false}};
+  for (const Case& c : cases) {
+    GameObject* faded = Panel(c.name, c.centre, {200.f, 200.f}, root);
+    faded->AddComponent<CanvasGroup>()->alpha = 0.f;
+    GameObject* fill = app->CreateObject("Fill", faded);  // no RectTransform: covers the panel
+    fill->AddComponent<CanvasGroup>()->ignoreParentGroups = c.ignoreParents;
+    fill->AddComponent<Image>()->color = {1.f, 0.f, 0.f, 1.f};
+  }
+  DrawFrame();
+  for (const Case& c : cases) {
+    for (glm::vec2 at : {c.centre, c.centre + glm::vec2(85.f, 85.f)}) {
+      glm::vec3 p = Pixel(at.x, at.y);
+      EXPECT_EQ(p.r > 0.9f && p.g < 0.1f, c.shows) << c.name << " at " << at.x << "," << at.y << " " << shotPath;
+    }
+  }
+}
+
 TEST_F(UiPainterTest, LargeLabelsDrawFromAFaceBakedAtLeastAtTheirSize) {
   GameObject* root = app->CreateObject("Canvas");
   auto* canvas = root->AddComponent<Canvas>();
