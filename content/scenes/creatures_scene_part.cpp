@@ -24,11 +24,11 @@ void BuildAnimalFarm(Scene& scene) {
   area->isTrigger = true;
   area->size = {kFarmSize, 2.f, kFarmSize};
   area->center = {0.f, 1.f, 0.f};
-  // A thin straw-coloured slab with an earthen rim marks the pen; the board's own slab mesh serves.
+  // A fenced straw yard with a gate, so the pen reads as a place for animals; wood in the accent.
   GameObject* ground = scene.Create("Farm Ground", farm);
-  ground->transform().SetLocalPosition({0.f, 0.03f, 0.f});
-  ground->transform().SetLocalScale({kFarmSize, 0.05f, kFarmSize});
-  ground->AddComponent<MeshRenderer>("floor", Material(Material::kStandardShader, {0.78f, 0.68f, 0.4f, 1.f}));
+  Material look(Material::kStandardShader, {0.78f, 0.68f, 0.4f, 1.f});
+  look.SetColor("_AccentColor", {0.5f, 0.34f, 0.2f, 1.f});
+  ground->AddComponent<MeshRenderer>("pen", look);
 }
 
 }  // namespace

@@ -231,6 +231,35 @@ void Volcano(MeshData& m) {
   for (vec3 r : rocks) m.AddSphere(Ball(r.x, r.y, r.z, 0.22f), 3, 6, Shade(0.7f), 0.2f, 4);
 }
 
+// The animal farm: a 3x3 straw yard on an earthen bed inside a low fence of posts and two rails,
+// open on the +z side for a gate. Scenery at world size (base at y=0): wood in the accent colour.
+void Pen(MeshData& m) {
+  constexpr float kHalf = 1.45f, kGate = 0.45f, kRailLength = 2.f * kHalf;
+  m.AddBox(Box(0, 0.02f, 0, 3.1f, 0.04f, 3.1f), Shade(0.6f));    // earthen bed showing as a rim
+  m.AddBox(Box(0, 0.03f, 0, 2.9f, 0.06f, 2.9f), kBase);           // straw
+  m.AddBox(Box(0.55f, 0.061f, -0.4f, 0.7f, 0.01f, 0.5f), Shade(0.9f));  // trodden patches
+  m.AddBox(Box(-0.6f, 0.061f, 0.55f, 0.5f, 0.01f, 0.6f), Shade(0.92f));
+  const PartStyle wood = Shade(0.9f, 1), rail = Shade(1.05f, 1);
+  auto post = [&](float x, float z, float height) { m.AddBox(Box(x, height * 0.5f, z, 0.1f, height, 0.1f), wood); };
+  for (float t : {-kHalf, -kHalf / 2.f, 0.f, kHalf / 2.f, kHalf}) {
+    post(t, kHalf, 0.55f);                                   // back
+    if (t != -kHalf && t != kHalf) {
+      post(-kHalf, t, 0.55f);                                // sides (corners once)
+      post(kHalf, t, 0.55f);
+    }
+  }
+  for (float x : {-kHalf, kHalf}) post(x, -kHalf, 0.55f);    // front corners
+  for (float x : {-kGate, kGate}) post(x, -kHalf, 0.68f);    // taller gate posts
+  for (float y : {0.22f, 0.44f}) {
+    m.AddBox(Box(0, y, kHalf, kRailLength, 0.06f, 0.04f), rail);
+    m.AddBox(Box(-kHalf, y, 0, 0.04f, 0.06f, kRailLength), rail);
+    m.AddBox(Box(kHalf, y, 0, 0.04f, 0.06f, kRailLength), rail);
+    float front = kHalf - kGate;  // each side of the gate
+    m.AddBox(Box(-(kGate + front * 0.5f), y, -kHalf, front, 0.06f, 0.04f), rail);
+    m.AddBox(Box(kGate + front * 0.5f, y, -kHalf, front, 0.06f, 0.04f), rail);
+  }
+}
+
 const std::map<std::string, Recipe>& Recipes() {
   static const std::map<std::string, Recipe> recipes = {
       {"villager", {1.4f, Villager}}, {"tree", {2.4f, Tree}},       {"rock", {1.3f, Rock}},
@@ -242,7 +271,7 @@ const std::map<std::string, Recipe>& Recipes() {
       {"wheat", {0.8f, Wheat}},       {"sapling", {0.6f, Sapling}}, {"blueprint", {0.05f, Blueprint}},
       {"basket", {0.5f, Basket}},     {"coin", {0.35f, Coin}},      {"trap", {0.4f, Trap}},
       {"tent", {1.2f, Tent}},         {"mushroom", {0.35f, Mushroom}},
-      {"floor", {0.f, Floor}},        {"volcano", {0.f, Volcano}},
+      {"floor", {0.f, Floor}},        {"volcano", {0.f, Volcano}},  {"pen", {0.f, Pen}},
   };
   return recipes;
 }

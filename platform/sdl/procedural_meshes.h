@@ -1,8 +1,8 @@
 #pragma once
 // The board's meshes, made in code from a mesh key ("villager", "tree", ...). Element meshes are
 // centred on their object's origin and sized like the element's collider, so a resting element
-// touches the ground; "floor" (a unit board, top face at y=0) and "volcano" (base at y=0) are
-// scenery. An unknown key gets a unit box.
+// touches the ground; "floor" (a unit board, top face at y=0), "volcano" and "pen" (the animal
+// farm's fenced yard, 3x3 units; both with their base at y=0) are scenery. An unknown key gets a unit box.
 #include <string>
 #include <vector>
 

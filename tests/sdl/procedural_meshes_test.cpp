@@ -54,7 +54,7 @@ TEST(ProceduralMeshes, ElementMeshesSitOnTheirOriginAndScenerySitsOnTheGround) {
     glm::vec3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
     if (key == "floor") {
       EXPECT_NEAR(hi.y, 0.f, 1e-4f);  // the board's top is the ground plane
-    } else if (key == "volcano") {
+    } else if (key == "volcano" || key == "pen") {
       EXPECT_NEAR(lo.y, 0.f, 0.1f);
     } else {
       // The origin is the collider's centre: a resting element's mesh touches the ground, neither
