@@ -7,14 +7,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
-
+#include "bench/crowded_board.h"
 #include "content/game_setup.h"
 #include "platform/core/app.h"
-#include "platform/core/game_object.h"
 #include "platform/core/random.h"
-#include "platform/core/scene.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/store/preference_store.h"
@@ -40,14 +36,7 @@ struct Desktop {
     runtime = cb::DesktopRuntime::Open(app, desktop, &error);
     if (!runtime) return;
     app.LoadSceneNow("CityBuilder");
-    // Every kind of the catalogue in turn, spread over the board in a grid.
-    std::vector<const cb::GameObject*> kinds;
-    for (const auto& o : app.TemplateScene().Objects())
-      if (!o->Parent() && o->GetComponent<cb::MeshRenderer>()) kinds.push_back(o.get());
-    for (int i = 0; i < elements && !kinds.empty(); ++i) {
-      float x = -12.f + 0.8f * static_cast<float>(i % 32), z = -12.f + 0.8f * static_cast<float>(i / 32);
-      app.Clone(*kinds[static_cast<size_t>(i) % kinds.size()], {x, 0.6f, z}, glm::quat(1, 0, 0, 0));
-    }
+    bench::DropCrowdedBoard(app, elements);
     for (int i = 0; i < warmUpFrames; ++i) runtime->Frame(1.f / 60.f);  // build the font atlas, let the pile settle
   }
 };

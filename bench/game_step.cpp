@@ -3,14 +3,10 @@
 // desktop frame, whose software renderer shares the cores.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "bench/crowded_board.h"
 #include "content/game_setup.h"
 #include "game/persistence/save_manager.h"
 #include "platform/core/app.h"
-#include "platform/core/game_object.h"
-#include "platform/core/scene.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/store/preference_store.h"
 
 namespace {
@@ -24,13 +20,7 @@ struct Board {
     options.seed = 1;
     cb::InstallGame(app, std::move(options));
     app.LoadSceneNow("CityBuilder");
-    std::vector<const cb::GameObject*> kinds;
-    for (const auto& o : app.TemplateScene().Objects())
-      if (!o->Parent() && o->GetComponent<cb::MeshRenderer>()) kinds.push_back(o.get());
-    for (int i = 0; i < elements && !kinds.empty(); ++i) {
-      float x = -12.f + 0.8f * static_cast<float>(i % 32), z = -12.f + 0.8f * static_cast<float>(i / 32);
-      app.Clone(*kinds[static_cast<size_t>(i) % kinds.size()], {x, 0.6f, z}, glm::quat(1, 0, 0, 0));
-    }
+    bench::DropCrowdedBoard(app, elements);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) app.Frame(1.f / 60.f);

@@ -1,5 +1,7 @@
 #include "content/scenes/ui_kit.h"
 
+#include <algorithm>
+
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -80,8 +82,23 @@ Slider* UiKit::MakeSlider(GameObject* parent, const std::string& name, Placement
   auto* fillImage = fillObject->AddComponent<Image>();
   fillImage->color = fill;
   fillImage->raycastTarget = false;
+  if (interactable) {
+    // A round knob at the value says the bar can be dragged.
+    GameObject* slideArea = scene_.Create("Handle Slide Area", object);
+    slideArea->AddComponent<RectTransform>()->Stretch();
+    GameObject* handle = scene_.Create("Handle", slideArea);
+    auto* knob = handle->AddComponent<RectTransform>();
+    const float side = std::min(at.size.x, at.size.y) + 12.f;
+    knob->anchorMin = knob->anchorMax = {0.5f, 0.5f};  // the slider moves it along its own axis
+    knob->sizeDelta = {side, side};
+    auto* knobImage = handle->AddComponent<Image>();
+    knobImage->sprite = "knob";
+    knobImage->color = {0.98f, 0.94f, 0.86f, 1.f};
+    knobImage->raycastTarget = false;
+  }
   auto* slider = object->AddComponent<Slider>();
   slider->fillRectPath = "Fill Area/Fill";
+  if (interactable) slider->handleRectPath = "Handle Slide Area/Handle";
   slider->interactable = interactable;
   if (!interactable) object->GetComponent<Image>()->raycastTarget = false;
   return slider;

@@ -17,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_service.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/inspector.h"
 #include "platform/sdl/publisher_overlay.h"
 #include "platform/sdl/scene_renderer.h"
@@ -156,9 +157,13 @@ bool DesktopRuntime::Screenshot(const std::string& path) {
 }
 
 int DesktopRuntime::Run() {
+  SDL_DisplayMode mode;
+  const bool known = SDL_GetWindowDisplayMode(window_->handle(), &mode) == 0 && mode.refresh_rate > 0;
+  const FramePacer pacer(1.0 / (known ? mode.refresh_rate : 60));
   double last = Clock();
   float delta = 1.f / 60.f;
   while (Frame(delta)) {
+    if (double wait = pacer.WaitAfter(last, Clock()); wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     double now = Clock();
     delta = std::clamp(static_cast<float>(now - last), 0.f, kLongestFrame);
     last = now;

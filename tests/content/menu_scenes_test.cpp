@@ -15,6 +15,8 @@
 #include "platform/publisher/fake_publisher.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 
 namespace cb {
 namespace {
@@ -65,6 +67,15 @@ TEST_F(MenuScenesTest, TheMenuShowsItsButtonsAndAppliesTheStoredVolumesAtOnce) {
   for (const char* name : {"Pan Direction Toggle", "Pan Speed Slider", "Zoom Speed Slider", "Music Volume Slider",
                            "SFX Volume Slider", "Close Settings Button"})
     EXPECT_NE(app.Find(name), nullptr) << name;
+  // The volume slider's knob stands at the stored volume.
+  GameObject* volume = app.Find("Music Volume Slider");
+  ASSERT_NE(volume, nullptr);
+  GameObject* area = volume->FindChild("Handle Slide Area");
+  GameObject* knob = area ? area->FindChild("Handle") : nullptr;
+  ASSERT_NE(knob, nullptr);
+  const float t = volume->GetComponent<Slider>()->normalizedValue();
+  EXPECT_NEAR(t, 0.1f, 1e-4f);
+  EXPECT_NEAR(knob->GetComponent<RectTransform>()->anchorMin.x, t, 1e-4f);
   Click("Close Settings Button");
   EXPECT_EQ(app.Find("Settings Panel"), nullptr);
 }

@@ -85,7 +85,15 @@ TEST_F(Settling, GameCodeWakesASettledPiece) {
   lifted->GetComponent<Rigidbody>()->SetKinematic(true);
   lifted->transform().SetPosition({-4, 2, 0});
   lifted->GetComponent<Rigidbody>()->SetKinematic(false);
-  Steps(20);
+  GameObject* plough = Box("Plough", {9, 0.5f, 0}, {1, 1, 1}, Body::Kinematic);
+  GameObject* inTheWay = Crate("In The Way", {11, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(inTheWay));
+  for (int i = 1; i <= 20; ++i) {
+    plough->transform().SetPosition({9.f + 0.1f * static_cast<float>(i), 0.5f, 0});  // a kinematic body moved by hand
+    Steps(1);
+  }
+  EXPECT_GT(inTheWay->transform().Position().x, 11.5f) << "shoved, not walked through";
   EXPECT_GT(pushed->transform().Position().x, 0.5f);
   EXPECT_LT(moved->transform().Position().y, 2.5f) << "it falls from where it was put";
   EXPECT_LT(lifted->transform().Position().y, 1.9f);

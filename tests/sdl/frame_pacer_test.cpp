@@ -1,0 +1,22 @@
+#include "platform/sdl/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+namespace cb {
+namespace {
+
+TEST(FramePacer, WaitsOutTheRestOfAShortFrameOnly) {
+  const FramePacer pacer(0.02);
+  struct Case {
+    double start, end, wait;
+  } cases[] = {
+      {1.0, 1.005, 0.015},  // a quick frame without vsync: wait for the rest of the period
+      {1.0, 1.0195, 0.0},   // the swap nearly took the period already: never risk a missed blank
+      {1.0, 1.05, 0.0},     // a slow frame: go on at once
+  };
+  for (const Case& c : cases) EXPECT_NEAR(pacer.WaitAfter(c.start, c.end), c.wait, 1e-9) << c.end;
+  EXPECT_DOUBLE_EQ(FramePacer(0.0).period(), 1.0 / 60.0) << "an unknown rate counts as 60 Hz";
+}
+
+}  // namespace
+}  // namespace cb
