@@ -169,14 +169,6 @@ Rect ToScreen(const CanvasRect& r, const Frame& f, const glm::mat4& canvasToWorl
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-CanvasRect Place(const RectTransform& rt, const CanvasRect& parent) {
-  glm::vec2 anchorLow = parent.min + rt.anchorMin * parent.size;
-  glm::vec2 anchorHigh = parent.min + rt.anchorMax * parent.size;
-  glm::vec2 size = anchorHigh - anchorLow + rt.sizeDelta;
-  glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * rt.pivot + rt.anchoredPosition;
-  return {pivotPoint - rt.pivot * size, size};
-}
-
 // One canvas drawn in a single walk down its tree, each object's rectangle and group alpha worked
 // out once from its parent's. Asking RectTransform::RectOf and CanvasGroup::EffectiveAlpha per
 // graphic climbs the same ancestors again for every element; the results are the same.
@@ -204,7 +196,7 @@ struct CanvasWalk {
       }
       hasGraphics = hasGraphics || ((kind & kUiGraphic) && c->enabled());
     }
-    CanvasRect rect = root ? *root : rt ? Place(*rt, parentRect) : parentRect;
+    CanvasRect rect = root ? *root : rt ? rt->PlaceIn(parentRect) : parentRect;
     float alpha = ignoreParents ? groupAlpha : groupAlpha * parentAlpha;
     if (hasGraphics) {
       Rect r = ToScreen(rect, f, canvasToWorld, camera);

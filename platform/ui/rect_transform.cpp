@@ -23,14 +23,15 @@ bool IsRootCanvasObject(const GameObject& object) {
   return own && OutermostCanvas(object) == own;
 }
 
-CanvasRect Place(const RectTransform& rt, const CanvasRect& parent) {
-  glm::vec2 anchorLow = parent.min + rt.anchorMin * parent.size;
-  glm::vec2 anchorHigh = parent.min + rt.anchorMax * parent.size;
-  glm::vec2 size = anchorHigh - anchorLow + rt.sizeDelta;
-  glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * rt.pivot + rt.anchoredPosition;
-  return {pivotPoint - rt.pivot * size, size};
-}
 }  // namespace
+
+CanvasRect RectTransform::PlaceIn(const CanvasRect& parent) const {
+  glm::vec2 anchorLow = parent.min + anchorMin * parent.size;
+  glm::vec2 anchorHigh = parent.min + anchorMax * parent.size;
+  glm::vec2 size = anchorHigh - anchorLow + sizeDelta;
+  glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+  return {pivotPoint - pivot * size, size};
+}
 
 void RectTransform::Stretch() {
   anchorMin = glm::vec2(0.f);
@@ -57,7 +58,7 @@ CanvasRect RectTransform::RectOf(const GameObject& object) {
     // Not under a canvas: lay out against the screen in pixels.
     parent.size = glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
   }
-  return rt ? Place(*rt, parent) : parent;
+  return rt ? rt->PlaceIn(parent) : parent;
 }
 
 CanvasRect RectTransform::LocalRect() const { return RectOf(*gameObject()); }

@@ -33,6 +33,8 @@ class RectTransform : public Behaviour<RectTransform> {
   // Stretches over the whole parent rectangle.
   void Stretch();
 
+  // This element's rectangle inside its parent's (both in the canvas's space).
+  CanvasRect PlaceIn(const CanvasRect& parent) const;
   // In the canvas's space, through the parent chain up to the canvas.
   CanvasRect LocalRect() const;
   // In screen pixels. For a world canvas, the bounds of the corners seen by the main camera (an
