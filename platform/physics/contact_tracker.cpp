@@ -22,6 +22,8 @@ bool ContactTracker::Key::operator<(const Key& o) const {
 
 void ContactTracker::Add(Collider& a, Collider& b, Pair pair) {
   pair.key = Key{a.Id(), b.Id()};
+  const unsigned interest = pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
+  pair.heard = ((a.gameObject()->ContactInterests() | b.gameObject()->ContactInterests()) & interest) != 0;
   if (Before(pair.key.b, pair.key.a)) {
     std::swap(pair.key.a, pair.key.b);
     std::swap(pair.a, pair.b);
@@ -31,11 +33,11 @@ void ContactTracker::Add(Collider& a, Collider& b, Pair pair) {
 }
 
 void ContactTracker::AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity) {
-  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, point, relativeVelocity});
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, false, point, relativeVelocity});
 }
 
 void ContactTracker::AddTrigger(Collider& a, Collider& b) {
-  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, glm::vec3(0.f), glm::vec3(0.f)});
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, false, glm::vec3(0.f), glm::vec3(0.f)});
 }
 
 void ContactTracker::Dispatch() {
@@ -47,16 +49,18 @@ void ContactTracker::Dispatch() {
   now.swap(current_);
   before.swap(previous_);
   // Every pair of this step in order (enter first when new, then stay), then the pairs that ended.
+  // Pairs nobody listens to are still tracked, so a listener added later meets them as ongoing.
   auto old = before.begin();
   for (const Pair& pair : now) {
     while (old != before.end() && old->key < pair.key) ++old;
+    if (!pair.heard) continue;
     if (old == before.end() || !(old->key == pair.key)) Send(pair, Phase::Enter);
     Send(pair, Phase::Stay);
   }
   auto next = now.begin();
   for (const Pair& pair : before) {
     while (next != now.end() && next->key < pair.key) ++next;
-    if (next == now.end() || !(next->key == pair.key)) Send(pair, Phase::Exit);
+    if (pair.heard && (next == now.end() || !(next->key == pair.key))) Send(pair, Phase::Exit);
   }
   previous_ = std::move(now);
   before.clear();

@@ -37,6 +37,7 @@ class ContactTracker {
     Key key;
     Ref<Collider> a, b;
     bool trigger = false;
+    bool heard = false;  // some component of either object listens for this kind of contact
     glm::vec3 point{0.f};
     glm::vec3 relativeVelocity{0.f};
   };
