@@ -13,6 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/ui_fonts.h"
 #include "platform/store/preference_store.h"
 
 namespace {
@@ -47,6 +48,7 @@ void BM_DesktopFrame(benchmark::State& state) {
     state.SkipWithError(("no OpenGL context: " + desktop.error).c_str());
     return;
   }
+  const int rebuildsBefore = desktop.runtime->fonts().rebuildCount();
   double game = 0.0, draw = 0.0, board = 0.0;
   for (auto _ : state) {
     desktop.runtime->Frame(1.f / 60.f);
@@ -65,6 +67,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["draw_calls"] = desktop.runtime->renderer().stats().meshDrawCalls;
   state.counters["instances"] = desktop.runtime->renderer().stats().instances;
   state.counters["vertices"] = desktop.runtime->renderer().stats().vertices;
+  state.counters["font_rebuilds"] = static_cast<double>(desktop.runtime->fonts().rebuildCount() - rebuildsBefore);
   state.counters["triangles"] = desktop.runtime->renderer().stats().triangles;
 }
 // Elements, then frames before measuring: half a second after the grid was dropped (its overlapping
