@@ -15,6 +15,8 @@
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_queries.h"
@@ -29,6 +31,7 @@ json Vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
 
 json Elements(App& app, ElementIds& ids) {
   json list = json::array();
+  PhysicsWorld* physics = app.Service<PhysicsWorld>();
   for (Element* e : app.FindObjectsOfType<Element>()) {
     GameObject* o = e->gameObject();
     json entry{{"id", ids.IdOf(o)},
@@ -39,6 +42,8 @@ json Elements(App& app, ElementIds& ids) {
                {"usesLeft", e->usesLeft}};
     auto* drag = o->GetComponent<DraggableObject>();
     entry["dragging"] = drag && drag->isDragging;
+    auto* body = o->GetComponent<Rigidbody>();
+    entry["settled"] = body && physics && physics->IsSettled(*body);
     if (auto* human = o->GetComponent<Human>()) {
       entry["health"] = human->health;
       entry["isInBattle"] = human->isInBattle;
