@@ -20,6 +20,33 @@ int CountOfKind(const json& state, int index) {
   return n;
 }
 
+// Pieces at rest settle, and a dragged one wakes, moves and settles again where it was dropped.
+TEST(CraftingSession, RestingPiecesSettleAndADraggedOneSettlesAgainWhereItLands) {
+  AutomationSession session(TempDir() + "/prefs.sqlite3");
+  ASSERT_TRUE(session.Send({{"cmd", "frames"}, {"count", 60}})["ok"]);
+  json state = session.Send({{"cmd", "state"}})["state"];
+  json villager = FirstOfKind(state, 0);
+  ASSERT_FALSE(villager.is_null());
+  EXPECT_TRUE(villager["settled"].get<bool>()) << villager;
+  json rabbit = FirstOfKind(state, 9);
+  ASSERT_FALSE(rabbit.is_null());
+  EXPECT_FALSE(rabbit["settled"].get<bool>()) << "a wandering animal never settles";
+
+  ASSERT_TRUE(session.Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", -2.0}, {"z", -6.0}})["ok"]);
+  auto find = [&](const json& s) {
+    for (const json& e : s["elements"])
+      if (e["id"] == villager["id"]) return e;
+    return json();
+  };
+  json moved = find(session.Send({{"cmd", "state"}})["state"]);
+  EXPECT_FALSE(moved["settled"].get<bool>()) << moved;
+  session.Send({{"cmd", "frames"}, {"count", 60}});
+  moved = find(session.Send({{"cmd", "state"}})["state"]);
+  EXPECT_TRUE(moved["settled"].get<bool>()) << moved;
+  EXPECT_NEAR(moved["position"][0].get<float>(), -2.0f, 0.3f);
+  EXPECT_NEAR(moved["position"][2].get<float>(), -6.0f, 0.3f);
+}
+
 // A villager dropped on a tree through the real pointer path works it and wood appears.
 TEST(CraftingSession, VillagerDroppedOnATreeProducesWood) {
   AutomationSession session(TempDir() + "/prefs.sqlite3");
