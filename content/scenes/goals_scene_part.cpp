@@ -19,13 +19,18 @@
 namespace cb {
 namespace {
 
+constexpr int kGoalsPanelOrder = 5;
 constexpr float kTaskPanelWidth = 760.f;
 constexpr float kTaskRowHeight = 56.f;
 constexpr float kBlueprintPanelWidth = 1240.f;
-constexpr float kCardHeight = 32.f;
-constexpr float kCardSpacing = 3.f;
+// Two columns of cards: every recipe of the book fits the panel with text large enough to read.
+constexpr int kCardColumns = 2;
+constexpr float kCardSpacing = 6.f;
+constexpr float kCardWidth = (kBlueprintPanelWidth - 40.f - kCardSpacing) / kCardColumns;
+constexpr float kCardHeight = 62.f;
 
-GameObject* ListContent(Scene& scene, GameObject* panel, const std::string& name, float top, float spacing) {
+GameObject* ListContent(Scene& scene, GameObject* panel, const std::string& name, float top, float spacing,
+                        int columns = 1) {
   GameObject* content = scene.Create(name, panel);
   auto* rect = content->AddComponent<RectTransform>();
   rect->Stretch();
@@ -33,6 +38,7 @@ GameObject* ListContent(Scene& scene, GameObject* panel, const std::string& name
   layout->padding = {20.f, 20.f, top, 20.f};
   layout->spacing = spacing;
   layout->childControlWidth = true;
+  layout->columns = columns;
   return content;
 }
 
@@ -49,17 +55,18 @@ GameObject* TaskRowTemplate(UiKit& kit, GameObject* holder) {
 }
 
 GameObject* BlueprintCardTemplate(UiKit& kit, GameObject* holder, const SharedRecipeBook& book) {
-  GameObject* card = kit.Panel(holder, "Blueprint Card", {anchor::TopLeft, {0, 0}, {kBlueprintPanelWidth - 40, kCardHeight}},
+  GameObject* card = kit.Panel(holder, "Blueprint Card", {anchor::TopLeft, {0, 0}, {kCardWidth, kCardHeight}},
                                {0.24f, 0.44f, 0.71f, 0.5f});
   card->GetComponent<Image>()->raycastTarget = false;
-  kit.Label(card, "Title Text", "", {anchor::Left, {12, 0}, {420, kCardHeight}}, 24.f, TextAnchor::MiddleLeft);
-  kit.Label(card, "Description Text", "", {anchor::Right, {-12, 0}, {kBlueprintPanelWidth - 500, kCardHeight}}, 20.f,
+  // What it makes on the first line, what it takes below.
+  kit.Label(card, "Title Text", "", {anchor::TopLeft, {14, -4}, {kCardWidth - 28, 30}}, 28.f, TextAnchor::MiddleLeft);
+  kit.Label(card, "Description Text", "", {anchor::BottomLeft, {14, 4}, {kCardWidth - 28, 26}}, 22.f,
             TextAnchor::MiddleLeft);
   card->AddComponent<BlueprintUI>()->recipeBook = book;
   return card;
 }
 
-void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
+void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* panels, GameObject* templates) {
   Scene& scene = parts.scene;
   auto* manager = scene.Create("Task Manager")->AddComponent<TaskManager>();
   // A fresh copy of the authored list for every game scene: a new game starts from zero even when
@@ -69,7 +76,7 @@ void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
   Button* open = kit.MakeButton(parts.canvas, "Tasks Button", "任务", {anchor::TopLeft, {24, -160}, {220, 90}});
   size_t rows = parts.content ? parts.content->content().tasks.tasks.size() : 0;
   float height = 90.f + kTaskRowHeight * static_cast<float>(rows > 0 ? rows : 1) + 20.f;
-  GameObject* panel = kit.Panel(parts.canvas, "Task Panel", {anchor::TopLeft, {24, -270}, {kTaskPanelWidth, height}},
+  GameObject* panel = kit.Panel(panels, "Task Panel", {anchor::TopLeft, {24, -270}, {kTaskPanelWidth, height}},
                                 palette::Panel);
   kit.Label(panel, "Task Panel Title", "任务", {anchor::Top, {0, -14}, {400, 60}}, 44.f);
   Button* close = kit.MakeButton(panel, "Close Task Panel Button", "关闭", {anchor::TopRight, {-14, -14}, {120, 60}},
@@ -95,19 +102,19 @@ void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
   });
 }
 
-void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* templates) {
+void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* panels, GameObject* templates) {
   Scene& scene = parts.scene;
   SharedRecipeBook book = parts.content ? parts.content->recipeBook() : nullptr;
   int recipes = book ? static_cast<int>(book->recipes.size()) : 0;
 
   Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", "蓝图", {anchor::TopLeft, {264, -160}, {220, 90}});
-  GameObject* panel = kit.Panel(parts.canvas, "Blueprint Panel", {anchor::Center, {0, -20}, {kBlueprintPanelWidth, 1020}},
+  GameObject* panel = kit.Panel(panels, "Blueprint Panel", {anchor::Center, {0, -20}, {kBlueprintPanelWidth, 1020}},
                                 palette::Panel);
   kit.Label(panel, "Blueprint Panel Title", "蓝图", {anchor::Top, {0, -10}, {400, 56}}, 40.f);
   Button* close = kit.MakeButton(panel, "Close Blueprint Panel Button", "关闭",
                                  {anchor::TopRight, {-14, -10}, {120, 56}}, palette::ButtonDark, 28.f);
   close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
-  GameObject* cards = ListContent(scene, panel, "Blueprint Cards", 76.f, kCardSpacing);
+  GameObject* cards = ListContent(scene, panel, "Blueprint Cards", 76.f, kCardSpacing, kCardColumns);
   Text* none = kit.Label(panel, "No Blueprints Text", "还没有发现蓝图", {anchor::Center, {0, 0}, {700, 60}}, 34.f);
 
   auto* manager = scene.Create("Blueprint UI Manager")->AddComponent<BlueprintUIManager>();
@@ -135,8 +142,11 @@ void AddGoalsToCityBuilder(CityBuilderParts& parts) {
   // The panels clone rows and cards from here; kept inactive so the templates themselves never show.
   GameObject* templates = parts.scene.Create("Goals Templates", parts.canvas);
   templates->SetActive(false);
-  AddTasks(parts, kit, templates);
-  AddBlueprints(parts, kit, templates);
+  // An open panel covers the board's notices and buttons; the pause menus and the meal and game-over
+  // screens (sorting order 10) still come above it.
+  GameObject* panels = kit.ScreenCanvas("Goals Panel Canvas", kGoalsPanelOrder);
+  AddTasks(parts, kit, panels, templates);
+  AddBlueprints(parts, kit, panels, templates);
 }
 
 }  // namespace cb

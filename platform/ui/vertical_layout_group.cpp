@@ -1,5 +1,7 @@
 #include "platform/ui/vertical_layout_group.h"
 
+#include <algorithm>
+
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -41,11 +43,20 @@ bool UnderAnotherGroup(const GameObject& object) {
 }
 }  // namespace
 
+int VerticalLayoutGroup::Columns() const { return std::max(1, columns); }
+
 float VerticalLayoutGroup::ContentHeight() const {
   float height = padding.top + padding.bottom;
   std::vector<RectTransform*> children = LaidOutChildren(*gameObject());
-  for (RectTransform* rt : children) height += rt->LocalRect().size.y;
-  if (children.size() > 1) height += spacing * static_cast<float>(children.size() - 1);
+  const size_t perRow = static_cast<size_t>(Columns());
+  size_t rows = 0;
+  for (size_t first = 0; first < children.size(); first += perRow, ++rows) {
+    float tallest = 0.f;
+    for (size_t i = first; i < std::min(children.size(), first + perRow); ++i)
+      tallest = std::max(tallest, children[i]->LocalRect().size.y);
+    height += tallest;
+  }
+  if (rows > 1) height += spacing * static_cast<float>(rows - 1);
   return height;
 }
 
@@ -57,16 +68,26 @@ void VerticalLayoutGroup::LayOut() {
     self->sizeDelta.y = content - anchoredSpan;
   }
   const CanvasRect area = RectTransform::RectOf(*gameObject());
+  const int perRow = Columns();
   const float available = area.size.x - padding.left - padding.right;
+  const float column = (available - spacing * static_cast<float>(perRow - 1)) / static_cast<float>(perRow);
   float y = padding.top + std::max(0.f, area.size.y - content) * AlignY(childAlignment);
-  for (RectTransform* rt : LaidOutChildren(*gameObject())) {
-    glm::vec2 size = rt->LocalRect().size;
-    if (childControlWidth) size.x = available;
-    rt->anchorMin = rt->anchorMax = glm::vec2(0.f, 1.f);
-    rt->sizeDelta = size;
-    float x = padding.left + (available - size.x) * AlignX(childAlignment);
-    rt->anchoredPosition = glm::vec2(x + rt->pivot.x * size.x, -(y + (1.f - rt->pivot.y) * size.y));
-    y += size.y + spacing;
+  std::vector<RectTransform*> children = LaidOutChildren(*gameObject());
+  for (size_t first = 0; first < children.size(); first += static_cast<size_t>(perRow)) {
+    const size_t end = std::min(children.size(), first + static_cast<size_t>(perRow));
+    float tallest = 0.f;
+    for (size_t i = first; i < end; ++i) {
+      RectTransform* rt = children[i];
+      glm::vec2 size = rt->LocalRect().size;
+      if (childControlWidth) size.x = column;
+      rt->anchorMin = rt->anchorMax = glm::vec2(0.f, 1.f);
+      rt->sizeDelta = size;
+      const float cell = padding.left + static_cast<float>(i - first) * (column + spacing);
+      const float x = perRow == 1 ? padding.left + (available - size.x) * AlignX(childAlignment) : cell;
+      rt->anchoredPosition = glm::vec2(x + rt->pivot.x * size.x, -(y + (1.f - rt->pivot.y) * size.y));
+      tallest = std::max(tallest, size.y);
+    }
+    y += tallest + spacing;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Stacks the active children (those with a RectTransform) from the top down, each keeping its own
-// height. Runs every late update (before drawing) and before each pointer cast; nested groups are
+// height, in one column or in rows of several. Runs every late update (before drawing) and before each pointer cast; nested groups are
 // laid out inside-out so a group that fits its content is measured before its parent stacks it.
 #include <glm/glm.hpp>
 
@@ -28,6 +28,9 @@ class VerticalLayoutGroup : public Behaviour<VerticalLayoutGroup> {
   static constexpr bool childControlHeight = false;
   // Grows or shrinks the group's own height to its content (a list inside a scroll view).
   bool fitHeightToContent = false;
+  // More than one: the children fill rows of this many, left to right, each row as tall as its
+  // tallest child; with childControlWidth the columns share the width inside the padding.
+  int columns = 1;
 
   // Lays out this group, after the groups below it.
   void Rebuild();
@@ -39,6 +42,7 @@ class VerticalLayoutGroup : public Behaviour<VerticalLayoutGroup> {
   static void RebuildAll();
 
  private:
+  int Columns() const;
   void LayOut();
 };
 

@@ -8,8 +8,11 @@
 #include "game/goals/blueprint.h"
 #include "game/goals/task_manager.h"
 #include "platform/core/app.h"
+#include "platform/core/scene.h"
 #include "platform/publisher/fake_publisher.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_queries.h"
 
@@ -81,6 +84,16 @@ TEST_F(GoalsSceneTest, TheBlueprintPanelOpensAndShowsADiscoveredRecipe) {
   ASSERT_EQ(cards->Children().size(), 1u);
   EXPECT_FALSE(cards->Children()[0]->GetComponentInChildren<Text>()->text().empty());
   EXPECT_NE(blueprint->blueprintText->text().find("蓝图"), std::string::npos);
+  // Open, it covers the board's notices and buttons, under the pause menus and the meal screen.
+  auto order = [&](const std::string& name) {
+    RectTransform* rt = nullptr;  // shown or not
+    for (const auto& o : app.ActiveScene().Objects())
+      if (o->name == name) rt = o->GetComponent<RectTransform>();
+    return rt && rt->RootCanvas() ? rt->RootCanvas()->sortingOrder : -100;
+  };
+  EXPECT_GT(order("Blueprint Panel"), order("Blueprint Tutorial"));
+  EXPECT_LT(order("Blueprint Panel"), order("Hunger Panel"));
+  EXPECT_LT(order("Task Panel"), order("Pause Menu"));
   ASSERT_EQ(UiQueries::Click("Close Blueprint Panel Button"), "");
   Step();
   EXPECT_FALSE(Active("Blueprint Panel"));

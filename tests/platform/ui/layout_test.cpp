@@ -73,6 +73,23 @@ TEST_F(LayoutTest, VerticalGroupStacksActiveChildrenTopDown) {
   EXPECT_EQ(RectTransform::ScreenRectOf(*list), (Rect{100, 100, 300, 80}));
 }
 
+TEST_F(LayoutTest, GroupWithColumnsFillsRowsThatAreAsTallAsTheirTallestChild) {
+  GameObject* grid = Element("Grid", nullptr, {100, 100, 410, 200});
+  auto* group = grid->AddComponent<VerticalLayoutGroup>();
+  group->padding = {5, 5, 10, 0};
+  group->spacing = 10;
+  group->columns = 2;
+  group->childControlWidth = true;
+  GameObject* a = Element("A", grid, {0, 0, 50, 20});
+  GameObject* b = Element("B", grid, {0, 0, 50, 30});
+  GameObject* c = Element("C", grid, {0, 0, 50, 25});  // a row of its own
+  group->Rebuild();
+  EXPECT_EQ(RectTransform::ScreenRectOf(*a), (Rect{105, 110, 195, 20}));
+  EXPECT_EQ(RectTransform::ScreenRectOf(*b), (Rect{310, 110, 195, 30}));
+  EXPECT_EQ(RectTransform::ScreenRectOf(*c), (Rect{105, 150, 195, 25}));
+  EXPECT_FLOAT_EQ(group->ContentHeight(), 10 + 30 + 10 + 25);
+}
+
 TEST_F(LayoutTest, NestedFittedGroupIsMeasuredBeforeItsParentStacksIt) {
   GameObject* list = Element("List", nullptr, {0, 0, 300, 10});
   list->AddComponent<VerticalLayoutGroup>();
