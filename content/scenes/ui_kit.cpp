@@ -84,11 +84,15 @@ Slider* UiKit::MakeSlider(GameObject* parent, const std::string& name, Placement
   fillImage->raycastTarget = false;
   if (interactable) {
     // A round knob at the value says the bar can be dragged.
+    const float side = std::min(at.size.x, at.size.y) + 12.f;
+    // The knob's centre travels half a knob in from each end, so it never hangs over the bar.
     GameObject* slideArea = scene_.Create("Handle Slide Area", object);
-    slideArea->AddComponent<RectTransform>()->Stretch();
+    auto* area = slideArea->AddComponent<RectTransform>();
+    area->Stretch();
+    const float inset = side - 12.f;
+    area->sizeDelta = at.size.x >= at.size.y ? glm::vec2(-inset, 0.f) : glm::vec2(0.f, -inset);
     GameObject* handle = scene_.Create("Handle", slideArea);
     auto* knob = handle->AddComponent<RectTransform>();
-    const float side = std::min(at.size.x, at.size.y) + 12.f;
     knob->anchorMin = knob->anchorMax = {0.5f, 0.5f};  // the slider moves it along its own axis
     knob->sizeDelta = {side, side};
     auto* knobImage = handle->AddComponent<Image>();
