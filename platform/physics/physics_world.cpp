@@ -673,7 +673,7 @@ btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& rb) {
 btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
   btRigidBody* body = BodyOf(rb);
   if (body) {
-    ColliderEntry* e = static_cast<ColliderEntry*>(body->getUserPointer());
+    ColliderEntry* e = EntryOf(body);
     impl_->Wake(*e);
     impl_->MarkWoken(*e);
   }
@@ -682,7 +682,7 @@ btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
 
 bool PhysicsWorld::IsSettled(const Rigidbody& rb) {
   btRigidBody* body = BodyOf(rb);
-  return body && static_cast<ColliderEntry*>(body->getUserPointer())->settled;
+  return body && EntryOf(body)->settled;
 }
 
 void PhysicsWorld::ApplyBodySettings(const Rigidbody&) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forwarding_store.h"
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/game_over_manager.h"
@@ -35,30 +36,18 @@
 namespace cb::testing {
 
 // A memory store that remembers what had reached the disk at the last flush.
-class FlushRecordingStore : public PreferenceStore {
+class FlushRecordingStore : public ForwardingStore {
  public:
-  int GetInt(const std::string& k, int d) override { return inner_->GetInt(k, d); }
-  float GetFloat(const std::string& k, float d) override { return inner_->GetFloat(k, d); }
-  std::string GetString(const std::string& k, const std::string& d) override { return inner_->GetString(k, d); }
-  void SetInt(const std::string& k, int v) override { inner_->SetInt(k, v); }
-  void SetFloat(const std::string& k, float v) override { inner_->SetFloat(k, v); }
-  void SetString(const std::string& k, const std::string& v) override { inner_->SetString(k, v); }
-  bool HasKey(const std::string& k) override { return inner_->HasKey(k); }
-  void DeleteAll() override { inner_->DeleteAll(); }
   void Flush() override {
     flushed.clear();
-    for (const PrefEntry& e : inner_->Entries()) flushed[e.key] = e;
+    for (const PrefEntry& e : inner().Entries()) flushed[e.key] = e;
   }
-  std::vector<PrefEntry> Entries() override { return inner_->Entries(); }
 
   bool FlushedInt(const std::string& key, int value) const {
     auto it = flushed.find(key);
     return it != flushed.end() && it->second.type == PrefType::Int && it->second.intValue == value;
   }
   std::map<std::string, PrefEntry> flushed;
-
- private:
-  std::unique_ptr<PreferenceStore> inner_ = MakeMemoryPreferenceStore();
 };
 
 // Registers its food at start and withdraws it when removed, like a food element of the board.

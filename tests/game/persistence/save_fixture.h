@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../forwarding_store.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/board/recipe_book.h"
@@ -29,35 +30,24 @@
 namespace cb::testing {
 
 // Counts save texts written and flushes, and keeps what the last flush committed.
-class SaveRecordingStore : public PreferenceStore {
+class SaveRecordingStore : public ForwardingStore {
  public:
-  int GetInt(const std::string& k, int d) override { return inner_->GetInt(k, d); }
-  float GetFloat(const std::string& k, float d) override { return inner_->GetFloat(k, d); }
-  std::string GetString(const std::string& k, const std::string& d) override { return inner_->GetString(k, d); }
-  void SetInt(const std::string& k, int v) override { inner_->SetInt(k, v); }
-  void SetFloat(const std::string& k, float v) override { inner_->SetFloat(k, v); }
   void SetString(const std::string& k, const std::string& v) override {
     if (k == SaveManager::kSaveKey) ++saveWrites;
-    inner_->SetString(k, v);
+    ForwardingStore::SetString(k, v);
   }
-  bool HasKey(const std::string& k) override { return inner_->HasKey(k); }
-  void DeleteAll() override { inner_->DeleteAll(); }
   void Flush() override {
     ++flushes;
-    flushedSave = inner_->GetString(SaveManager::kSaveKey, "");
-    flushedIndex = inner_->HasKey(SaveManager::kBlueprintIndexKey)
-                       ? std::optional<int>(inner_->GetInt(SaveManager::kBlueprintIndexKey, 0))
+    flushedSave = inner().GetString(SaveManager::kSaveKey, "");
+    flushedIndex = inner().HasKey(SaveManager::kBlueprintIndexKey)
+                       ? std::optional<int>(inner().GetInt(SaveManager::kBlueprintIndexKey, 0))
                        : std::nullopt;
   }
-  std::vector<PrefEntry> Entries() override { return inner_->Entries(); }
 
   int saveWrites = 0;
   int flushes = 0;
   std::string flushedSave;
   std::optional<int> flushedIndex;
-
- private:
-  std::unique_ptr<PreferenceStore> inner_ = MakeMemoryPreferenceStore();
 };
 
 // The goals' Blueprint as the save sees it.
