@@ -126,24 +126,38 @@ inline TestServices InstallTestServices(App& app) {
   return services;
 }
 
-class SettlementTest : public ::testing::Test {
+// An app with the test services installed, and a frame step.
+class ServicedAppTest : public ::testing::Test {
  protected:
-  SettlementTest() {
+  ServicedAppTest() {
     TestServices services = InstallTestServices(app);
     store = services.store;
     publisher = services.publisher;
     audio = services.audio;
     mixer = services.mixer;
     input = services.input;
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
+  }
+
+  App app;
+  FlushRecordingStore* store = nullptr;
+  FakePublisher* publisher = nullptr;
+  NullAudioBackend* audio = nullptr;
+  std::shared_ptr<AudioMixer> mixer;
+  InputSystem* input = nullptr;
+};
+
+class SettlementTest : public ServicedAppTest {
+ protected:
+  SettlementTest() {
     app.RegisterScene("Menu", [](Scene&) {});
     app.RegisterScene("CityBuilder", [this](Scene& s) { Build(s); });
   }
 
   // Loads the scene: every creation step, then nothing else until the first frame.
   void Load() { ASSERT_TRUE(app.LoadSceneNow("CityBuilder")); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
-  }
   void Press(Key key) {
     input->QueueKey(key, true);
     input->QueueKey(key, false);
@@ -167,12 +181,6 @@ class SettlementTest : public ::testing::Test {
     return units;
   }
 
-  App app;
-  FlushRecordingStore* store = nullptr;
-  FakePublisher* publisher = nullptr;
-  NullAudioBackend* audio = nullptr;
-  std::shared_ptr<AudioMixer> mixer;
-  InputSystem* input = nullptr;
   SettlementParts p;
   bool withPreset = true;
   bool withSun = true;

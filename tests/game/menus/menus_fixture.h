@@ -44,32 +44,13 @@ inline SettingsControls AddSettingsPanel(Scene& s, const std::shared_ptr<AudioMi
   return c;
 }
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public ServicedAppTest {
  protected:
-  MenusTest() {
-    TestServices services = InstallTestServices(app);
-    store = services.store;
-    publisher = services.publisher;
-    audio = services.audio;
-    mixer = services.mixer;
-    input = services.input;
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
-  }
   float Db(const char* parameter) const {
     float dB = 123.f;
     mixer->GetFloat(parameter, dB);
     return dB;
   }
-
-  App app;
-  FlushRecordingStore* store = nullptr;
-  FakePublisher* publisher = nullptr;
-  NullAudioBackend* audio = nullptr;
-  std::shared_ptr<AudioMixer> mixer;
-  InputSystem* input = nullptr;
 };
 
 }  // namespace cb::testing
