@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 
@@ -68,6 +69,22 @@ Button* UiKit::MakeButton(GameObject* parent, const std::string& name, const std
     auto* label = text->AddComponent<Text>(caption);
     label->fontSize = fontSize;
     label->color = palette::DarkInk;
+  }
+  return button;
+}
+
+Text* UiKit::Label(GameObject* parent, const std::string& name, const ShownText& text, Placement at, float fontSize,
+                   TextAnchor align, glm::vec4 color) {
+  Text* label = Label(parent, name, text.Current(), at, fontSize, align, color);
+  label->gameObject()->AddComponent<LocalizedText>(text);
+  return label;
+}
+
+Button* UiKit::MakeButton(GameObject* parent, const std::string& name, const ShownText& caption, Placement at,
+                          glm::vec4 color, float fontSize) {
+  Button* button = MakeButton(parent, name, caption.Current(), at, color, fontSize);
+  if (Text* label = button->gameObject()->GetComponentInChildren<Text>()) {
+    label->gameObject()->AddComponent<LocalizedText>(caption);
   }
   return button;
 }

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/language.h"
 #include "platform/ui/text.h"
 
 namespace cb {
@@ -46,6 +47,11 @@ class UiKit {
   Text* Label(GameObject* parent, const std::string& name, const std::string& text, Placement at, float fontSize,
               TextAnchor align = TextAnchor::MiddleCenter, glm::vec4 color = palette::Ink);
   Button* MakeButton(GameObject* parent, const std::string& name, const std::string& caption, Placement at,
+                     glm::vec4 color = palette::Button, float fontSize = 34.f);
+  // The same, showing a text that follows the language setting.
+  Text* Label(GameObject* parent, const std::string& name, const ShownText& text, Placement at, float fontSize,
+              TextAnchor align = TextAnchor::MiddleCenter, glm::vec4 color = palette::Ink);
+  Button* MakeButton(GameObject* parent, const std::string& name, const ShownText& caption, Placement at,
                      glm::vec4 color = palette::Button, float fontSize = 34.f);
   Slider* MakeSlider(GameObject* parent, const std::string& name, Placement at, glm::vec4 fill, bool interactable);
 
