@@ -1,5 +1,6 @@
 #include "game/persistence/save_manager.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -7,12 +8,14 @@
 #include "game/board/element.h"
 #include "game/board/save_hook.h"
 #include "game/goals/task_record.h"
+#include "game/persistence/save_backups.h"
 #include "game/persistence/save_game_data.h"
 #include "game/persistence/save_sections.h"
 #include "platform/core/app.h"
 #include "platform/core/time.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/store/bounded_read.h"
 #include "platform/store/player_prefs.h"
 
 namespace cb {
@@ -39,6 +42,10 @@ void SaveManager::OnRemove() {
 }
 
 void SaveManager::SaveGame() {
+  if (HoldingDamagedSave()) {
+    Log::Info("Save held: the stored save is damaged and the player has not chosen yet.");
+    return;
+  }
   SaveGameData data;
   for (DraggableObject* draggable : App::Current().FindObjectsOfType<DraggableObject>()) {
     const Element* element = draggable->gameObject()->GetComponent<Element>();
@@ -62,6 +69,7 @@ void SaveManager::SaveGame() {
   const auto& readIndex = SaveSections::readNextRecipeIndex.Get();
   PlayerPrefs::SetInt(kBlueprintIndexKey, readIndex ? readIndex() : PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
   PlayerPrefs::Save();
+  SaveBackups::Record(kSaveKey, kBlueprintIndexKey, PlayerPrefs::GetInt("Day", 1), Time::unscaledTime);
 }
 
 void SaveManager::SaveGameDelayed() {
@@ -88,31 +96,35 @@ Routine SaveManager::SaveAfterOneFrame(const Scene* requestedIn) {
 
 void SaveManager::LoadGame() {
   isLoading = true;
+  damagedSaveHold_.Reset();
   if (const auto& writeIndex = SaveSections::writeNextRecipeIndex.Get())
-    writeIndex(PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
+    writeIndex(ReadBoundedInt(kBlueprintIndexKey, 0, 0, std::numeric_limits<int>::max()));
 
   if (!PlayerPrefs::HasKey(kSaveKey)) {
     Log::Info("No save data found!");
     isLoading = false;
     return;
   }
-  SaveGameParse parsed = ParseSaveGameData(PlayerPrefs::GetString(kSaveKey));
+  const std::string text = PlayerPrefs::GetString(kSaveKey);
+  SaveGameParse parsed = ParseSaveGameData(text);
   if (!parsed.data) {
-    // Nothing has been removed yet, so the board the scene built stays and play goes on from it.
-    Log::Error("Save data is unreadable (" + parsed.error + "); starting a fresh scene.");
+    // Nothing has been removed yet, so the board the scene built stays while the player chooses.
+    HoldDamagedSave(text, parsed.error);
     isLoading = false;
     return;
   }
   if (parsed.skippedEntries > 0)
     Log::Warning("Save data: skipped " + std::to_string(parsed.skippedEntries) + " malformed entries.");
-
-  RestoreObjects(*parsed.data);
-  RestoreBlueprints(*parsed.data);
-  RestoreTasks(*parsed.data);
-
+  ApplySave(*parsed.data);
   Log::Info("Game loaded.");
   if (const auto& refresh = SaveSections::refreshBlueprintPanel.Get()) refresh();
   isLoading = false;
+}
+
+void SaveManager::ApplySave(const SaveGameData& data) {
+  RestoreObjects(data);
+  RestoreBlueprints(data);
+  RestoreTasks(data);
 }
 
 void SaveManager::RestoreObjects(const SaveGameData& data) {
