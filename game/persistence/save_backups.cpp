@@ -58,7 +58,6 @@ void SaveBackups::Record(const std::string& saveKey, const std::string& blueprin
   copy.blueprintNextIndex = PlayerPrefs::GetInt(blueprintIndexKey, 0);
   copy.serial = newestSerial + 1;
   Write(1, copy);
-  PlayerPrefs::Save();
   keepLatest = false;
 }
 

@@ -24,7 +24,7 @@ class SaveBackups {
   static constexpr int kSlots = 3;
   static constexpr double kEarlierSeconds = 60.0;
 
-  // After a save was written and flushed: copies the stored save (and the blueprint counter) into
+  // After a save was written, before its flush: copies the stored save (and the blueprint counter) into
   // slot 1, moving the older copies on first. `now` is unscaled seconds; `day` the save's day.
   static void Record(const std::string& saveKey, const std::string& blueprintIndexKey, int day, double now);
   // The next copy moves slot 1 into slot 2 whatever its age.

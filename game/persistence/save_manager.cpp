@@ -68,8 +68,8 @@ void SaveManager::SaveGame() {
   // Without the blueprints there is no counter to read: keep the stored one rather than zero it.
   const auto& readIndex = SaveSections::readNextRecipeIndex.Get();
   PlayerPrefs::SetInt(kBlueprintIndexKey, readIndex ? readIndex() : PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
-  PlayerPrefs::Save();
   SaveBackups::Record(kSaveKey, kBlueprintIndexKey, PlayerPrefs::GetInt("Day", 1), Time::unscaledTime);
+  PlayerPrefs::Save();
 }
 
 void SaveManager::SaveGameDelayed() {
