@@ -3,6 +3,7 @@
 #include "content/scenes/hover_relay.h"
 #include "content/scenes/menu_parts.h"
 #include "content/content_service.h"
+#include "content/scenes/save_notices.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/store_page.h"
 #include "content/scenes/ui_kit.h"
@@ -55,6 +56,7 @@ void BuildMenuScene(Scene& scene) {
   Button* load =
       MenuButton(kit, canvas, menu, "Load Game Button", "继续游戏", {anchor::Center, {0, 20}, size}, &MenuManager::LoadGame);
   menu->loadGameButton = load->gameObject();
+  AddRestoreSaveOffer(scene, kit, canvas, menu);
   MenuButton(kit, canvas, menu, "Settings Button", "设置", {anchor::Center, {0, -110}, size},
              &MenuManager::OpenSettingsPanel);
   MenuButton(kit, canvas, menu, "Quit Button", "退出", {anchor::Center, {0, -240}, size}, &MenuManager::QuitGame);
@@ -76,6 +78,7 @@ void BuildMenuScene(Scene& scene) {
       kit.MakeButton(canvas, "More Games Button", "更多游戏", {anchor::BottomLeft, {560, 40}, small}, palette::ButtonDark, 30.f);
   for (Button* b : {info->privacyButton.Get(), info->contactButton.Get(), info->wonderfulButton.Get()})
     b->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
+  AddStoreTroubleNotice(scene, kit, popups);
 }
 
 }  // namespace cb
