@@ -8,9 +8,15 @@ namespace cb {
 
 void StoreTroubleNotice::OnUpdate() {
   if (shownThisRun.Get()) return;
+  // Counted as told only once a frame has drawn it: a scene left in the frame the trouble began
+  // (the menu's load action) hands the notice to the next scene.
+  if (showing_) {
+    shownThisRun = true;
+    return;
+  }
   const std::string problem = PlayerPrefs::Store().PersistenceProblem();
   if (problem.empty()) return;
-  shownThisRun = true;
+  showing_ = true;
   Log::Warning("Telling the player that progress is not being kept: " + problem);
   if (panel) panel->SetActive(true);
 }

@@ -18,6 +18,9 @@ class StoreTroubleNotice : public Behaviour<StoreTroubleNotice> {
 
   void OnUpdate() override;
   void Dismiss();
+
+ private:
+  bool showing_ = false;
 };
 
 }  // namespace cb
