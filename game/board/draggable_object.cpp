@@ -140,6 +140,7 @@ void DraggableObject::Drop() {
   const glm::vec3 position = transform().Position();
   if (ElementCombiner* combiner = ElementCombiner::Instance.Get()) combiner->TryStartCombination(position, kDropRadius);
   if (DragHooks::tryStartBattle.Get()) DragHooks::tryStartBattle.Get()(position, kDropRadius);
+  SaveMovesSoon();
 }
 
 void DraggableObject::OnTriggerStay(Collider& other) {

@@ -31,6 +31,9 @@ void SaveManager::OnCreate() {
   SaveHook::saveGameDelayed = [] {
     if (instance) instance->SaveGameDelayed();
   };
+  SaveHook::saveGameSoon = [] {
+    if (instance) instance->SaveGameSoon();
+  };
   SaveHook::isLoading = [] { return instance && instance->isLoading; };
 }
 
@@ -38,6 +41,7 @@ void SaveManager::OnRemove() {
   if (instance.Get() != this) return;
   instance.Reset();
   SaveHook::saveGameDelayed = nullptr;
+  SaveHook::saveGameSoon = nullptr;
   SaveHook::isLoading = nullptr;
 }
 
@@ -91,6 +95,23 @@ Routine SaveManager::SaveAfterOneFrame(const Scene* requestedIn) {
     Log::Info("Delayed save dropped: the scene it was asked for has been left.");
     co_return;
   }
+  SaveGame();
+}
+
+void SaveManager::SaveGameSoon() {
+  if (isLoading || moveSavePending_) return;
+  moveSavePending_ = App::Current().CreateObject("Move Save Pending");
+  StartRoutine(SaveAfterMoves());
+}
+
+Routine SaveManager::SaveAfterMoves() {
+  const double due = Time::unscaledTime + kMoveSaveDelay;
+  while (Time::unscaledTime < due) co_await NextFrame();
+  GameObject* pending = moveSavePending_.Get();
+  moveSavePending_.Reset();
+  // Without its object the scene of the moves has been left: the next scene's board is not theirs.
+  if (!pending) co_return;
+  App::Current().Remove(pending);
   SaveGame();
 }
 

@@ -29,8 +29,13 @@ class SaveManager : public Behaviour<SaveManager> {
   SharedRecipeBook recipeBook;
   Ref<GameObject> blueprintTemplate;
 
+  // How long after a move its save waits, in unscaled seconds, so a burst of drops shares one.
+  static constexpr double kMoveSaveDelay = 1.0;
+
   void SaveGame();
   void SaveGameDelayed();
+  // For moved pieces: one save kMoveSaveDelay after the first request, whatever the time scale.
+  void SaveGameSoon();
   void LoadGame();
 
   // After a load found the stored save unreadable, the scene that asked for it holds every save
@@ -60,6 +65,9 @@ class SaveManager : public Behaviour<SaveManager> {
   // An object of the scene that found the damage: the hold ends with that scene.
   Ref<GameObject> damagedSaveHold_;
   Routine SaveAfterOneFrame(const Scene* requestedIn);
+  Routine SaveAfterMoves();
+  // An object of the scene the pending move save is for; gone with that scene, and the save then too.
+  Ref<GameObject> moveSavePending_;
   // The frame whose requests already have a save waiting (0: none waits).
   uint64_t queuedFrame_ = 0;
   void RestoreObjects(const SaveGameData& data);

@@ -122,5 +122,27 @@ TEST(SaveTroubleSession, LoadGameWhileTheStoreIsLockedLoadsTheSave) {
   EXPECT_TRUE(HasElementNear(state, 11, -4.f, 4.f)) << "the writes kept in memory reached the file";
 }
 
+// A piece the player moves is saved about a second later: a crash after that returns it where it
+// was put, not where it stood before.
+TEST(SaveTroubleSession, AMovedPieceIsWhereItWasPutAfterACrash) {
+  const std::string prefs = TempDir() + "/prefs.sqlite3";
+  {
+    AutomationSession game(prefs);
+    game.Send({{"cmd", "frames"}, {"count", 2}});
+    int stone = game.Send({{"cmd", "spawn"}, {"element", 4}, {"x", 5.0}, {"z", -7.0}})["id"];
+    game.Send({{"cmd", "frames"}, {"count", 3}});
+    ASSERT_TRUE(game.Send({{"cmd", "drag"}, {"id", stone}, {"x", -6.0}, {"z", 6.0}})["ok"]);
+    game.Send({{"cmd", "advance"}, {"seconds", 1.5}});
+    game.Kill();
+  }
+  AutomationSession later(prefs, "Menu");
+  later.Send({{"cmd", "frames"}, {"count", 2}});
+  ASSERT_TRUE(later.Send({{"cmd", "click"}, {"name", "Load Game Button"}})["ok"]);
+  later.Send({{"cmd", "frames"}, {"count", 3}});
+  json state = later.Send({{"cmd", "state"}})["state"];
+  EXPECT_TRUE(HasElementNear(state, 4, -6.f, 6.f)) << state["elements"];
+  EXPECT_FALSE(HasElementNear(state, 4, 5.f, -7.f));
+}
+
 }  // namespace
 }  // namespace cb::test
