@@ -47,6 +47,20 @@ void AutomationSession::Kill() {
   pid_ = -1;
 }
 
+int AutomationSession::WaitForExit(double seconds) {
+  if (pid_ <= 0) return -1;
+  for (double waited = 0; waited < seconds; waited += 0.01) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    usleep(10000);
+  }
+  Kill();
+  return -1;
+}
+
 nlohmann::json AutomationSession::Send(const nlohmann::json& command) {
   if (!toProgram_ || !fromProgram_) return nullptr;
   std::string line = command.dump() + "\n";

@@ -18,6 +18,10 @@ class AutomationSession {
   bool Running() const { return pid_ > 0; }
   // Ends the program the hard way, as a crash or a killed app would: nothing gets to clean up.
   void Kill();
+  // Waits for the program to end by itself with its input still open: its exit code, or -1 when it
+  // is still running after `seconds` (it is then killed).
+  int WaitForExit(double seconds);
+  int Pid() const { return pid_; }
 
  private:
   int pid_ = -1;
