@@ -171,7 +171,9 @@ struct AutomationDriver::Impl {
   // compared through it).
   const Scene* startedScene = nullptr;
 
-  Impl(App& a, float fps) : app(a), step(1.f / fps) {}
+  long long mostFrames;
+
+  Impl(App& a, float fps, long long most) : app(a), step(1.f / fps), mostFrames(most) {}
 
   InputSystem& Input() {
     InputSystem* input = app.Service<InputSystem>();
@@ -222,11 +224,11 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply({{"scene", app.ActiveScene().name()}, {"frame", Time::frameCount}});
   }
   if (name == "frames") {
-    RunFrames(Integer(cmd, "count", 0, kMostFramesPerCommand));
+    RunFrames(Integer(cmd, "count", 0, mostFrames));
     return Reply({{"frame", Time::frameCount}});
   }
   if (name == "advance") {
-    const double seconds = Number(cmd, "seconds", 0.0, static_cast<double>(kMostFramesPerCommand) * step);
+    const double seconds = Number(cmd, "seconds", 0.0, static_cast<double>(mostFrames) * step);
     RunFrames(std::llround(seconds / step));
     return Reply({{"frame", Time::frameCount}});
   }
@@ -356,7 +358,8 @@ json AutomationDriver::Impl::Drag(const json& cmd) {
   return Reply({{"frame", Time::frameCount}});
 }
 
-AutomationDriver::AutomationDriver(App& app, float fps) : impl_(new Impl(app, fps)) {}
+AutomationDriver::AutomationDriver(App& app, float fps, long long mostFramesPerCommand)
+    : impl_(new Impl(app, fps, mostFramesPerCommand)) {}
 
 AutomationDriver::~AutomationDriver() { delete impl_; }
 

@@ -21,7 +21,8 @@ class AutomationDriver {
   // Log lines kept for the next "log" command; older unread ones are dropped and counted.
   static constexpr int kMostLogLines = 2000;
 
-  AutomationDriver(App& app, float fps);
+  // A fuzzer lowers the frame bound so that no input takes long.
+  AutomationDriver(App& app, float fps, long long mostFramesPerCommand = kMostFramesPerCommand);
   ~AutomationDriver();
 
   // Answers one line; never throws.

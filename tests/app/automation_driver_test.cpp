@@ -52,6 +52,8 @@ struct Hostile {
   const char* error;  // part of the reply's error
 };
 
+void PrintTo(const Hostile& h, std::ostream* out) { *out << h.line; }
+
 class HostileLines : public AutomationDriverTest, public ::testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostileLines, AreAnsweredWithAnErrorAndTheGameGoesOn) {
