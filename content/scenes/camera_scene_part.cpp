@@ -1,8 +1,6 @@
 // The game scene's view controls and shop: the camera control on the main camera, the drag area
 // behind the board that pans it, the zoom slider, and the shop button with its level hint, notice
 // and blueprint tutorial.
-#include <cmath>
-
 #include "content/content_service.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
@@ -77,21 +75,6 @@ GameObject* Notice(UiKit& kit, GameObject* parent, const std::string& name, cons
   return panel;
 }
 
-// The glide to a bought item ends in the board camera's own view (its angle and height, the item in
-// the middle of the screen): with other angles the whole board would turn after every purchase.
-void AimGlideLikeTheBoardCamera(const Scene& scene, GetNewItem& shop) {
-  for (const auto& object : scene.Objects()) {
-    if (!object->GetComponent<Camera>()) continue;
-    const Transform& t = object->transform();
-    const glm::vec3 forward = t.Forward();
-    if (forward.y > -0.05f) return;  // a camera that does not look down at the board
-    shop.cameraRotation = {glm::degrees(std::asin(-forward.y)), glm::degrees(std::atan2(forward.x, forward.z)), 0.f};
-    const glm::vec3 lookedAt = t.Position() + forward * (-t.Position().y / forward.y);
-    shop.cameraOffset = t.Position() - lookedAt - glm::vec3(0.f, GetNewItem::kSpawnHeight, 0.f);
-    return;
-  }
-}
-
 void AddShop(UiKit& kit, CityBuilderParts& parts) {
   Button* button = kit.MakeButton(parts.canvas, "Shop Button", "", {anchor::BottomRight, {-24, 24}, {320, 150}});
   auto* shop = button->gameObject()->AddComponent<GetNewItem>();
@@ -111,7 +94,6 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
     shop->UseTables(parts.content->content().shop);
   }
   button->onClick.Add([shop] { shop->GetItem(); });
-  AimGlideLikeTheBoardCamera(parts.scene, *shop);
   auto* hover = button->gameObject()->AddComponent<HoverEvents>();
   hover->onPointerEnter.Add([shop] { shop->ShowButtonLevel(); });
   hover->onPointerExit.Add([shop] { shop->HideButtonLevel(); });
