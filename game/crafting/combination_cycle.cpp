@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/board/save_hook.h"
 #include "game/board/weighted_result.h"
 #include "game/crafting/crafting_hooks.h"
@@ -134,10 +135,13 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
   const RecipeBook& catalogue = book ? *book : empty;
   const int templateCount = static_cast<int>(catalogue.possibleElements.size());
   const glm::quat noRotation(1.0f, 0.0f, 0.0f, 0.0f);
+  // Around the pile, not on it: the workers stay visible and the results stay out of its next match.
+  LandingRing ring(process.centerPosition);
   auto spawn = [&](int e) {
     const GameObject* tmpl = catalogue.Template(e);
     if (!tmpl) return;
-    GameObject* result = Clone(*tmpl, process.centerPosition, noRotation);
+    const glm::vec3 spot = ring.Next() + glm::vec3(0.0f, process.centerPosition.y, 0.0f);
+    GameObject* result = Clone(*tmpl, spot, noRotation);
     if (Element* element = result->GetComponent<Element>()) element->Bounce();
     CheckForTaskUpdates(e);
   };
@@ -158,8 +162,8 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
 
   if (!IsBlueprintDiscovered(process.recipeIndex)) {
     if (const GameObject* tmpl = templateCount > kBlueprintIndex ? catalogue.Template(kBlueprintIndex) : nullptr) {
-      GameObject* blueprint =
-          Clone(*tmpl, process.centerPosition + glm::vec3(0.0f, kBlueprintLift, 0.0f), noRotation);
+      const glm::vec3 spot = ring.Next() + glm::vec3(0.0f, process.centerPosition.y + kBlueprintLift, 0.0f);
+      GameObject* blueprint = Clone(*tmpl, spot, noRotation);
       MarkAccidentalBlueprint(*blueprint, process.recipeIndex);
     } else {
       Log::Warning("Blueprint template index 24 is not valid!");
