@@ -85,13 +85,29 @@ void ElementCombiner::StartCombinationProcess(const std::vector<Element*>& usedE
   StartCycle(raw);
 }
 
+void ElementCombiner::ResumeCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex,
+                                               float elapsed) {
+  if (usedElements.empty()) return;
+  for (Element* e : usedElements)
+    if (e->isBeingCombined) return;  // already at work elsewhere
+  glm::vec3 centre(0.0f);
+  for (Element* e : usedElements) centre += e->transform().Position();
+  centre /= static_cast<float>(usedElements.size());
+  const size_t before = activeCombinations.size();
+  StartCombinationProcess(usedElements, recipeIndex, centre);
+  if (activeCombinations.size() <= before) return;
+  CombinationProcess& process = *activeCombinations.back();
+  process.elapsed = std::max(0.0f, elapsed);
+  SetProgress(process, process.timeToMake > 0.0f ? process.elapsed / process.timeToMake : 1.0f);
+}
+
 void ElementCombiner::StartCycle(CombinationProcess* process) {
   RoutineHandle handle = StartRoutine(CombinationRoutine(process));
   if (IsActive(process)) process->routine = handle;
 }
 
 Routine ElementCombiner::CombinationRoutine(CombinationProcess* process) {
-  float elapsed = 0.0f;
+  process->elapsed = 0.0f;
   SetProgress(*process, 0.0f);
   // At least one frame per cycle, even for a zero time: a repeating cycle must never complete
   // inside its own start.
@@ -100,10 +116,10 @@ Routine ElementCombiner::CombinationRoutine(CombinationProcess* process) {
       CancelCombination(*process, true);
       co_return;
     }
-    elapsed += Time::deltaTime * GameManager::gameSpeed;
-    SetProgress(*process, process->timeToMake > 0.0f ? elapsed / process->timeToMake : 1.0f);
+    process->elapsed += Time::deltaTime * GameManager::gameSpeed;
+    SetProgress(*process, process->timeToMake > 0.0f ? process->elapsed / process->timeToMake : 1.0f);
     co_await NextFrame();
-  } while (elapsed < process->timeToMake);
+  } while (process->elapsed < process->timeToMake);
 
   if (!AllIngredientsExist(*process)) {
     CancelCombination(*process, true);

@@ -42,6 +42,9 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
 
   // Running combinations (combination_cycle.cpp).
   void StartCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex, glm::vec3 combineCenter);
+  // A combination a loaded game had running, `elapsed` game seconds into its cycle. Ingredients that
+  // are already taken leave it out.
+  void ResumeCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex, float elapsed);
   Routine CombinationRoutine(CombinationProcess* process);
   void CompleteCombination(CombinationProcess& process);
   void CancelCombination(CombinationProcess& process, bool removeFromList);

@@ -129,13 +129,15 @@ TEST_F(GameOverReturnTest, WithoutASaveKeepsSettingsAndResetsTheRun) {
   EXPECT_EQ(Human::count.Get(), 0);
 }
 
-TEST_F(GameOverReturnTest, WithASaveErasesEverything) {
+TEST_F(GameOverReturnTest, WithASaveErasesTheRunButKeepsTheSettings) {
   store->SetString("SaveGameData", "{}");
+  store->SetString("SaveGameRunning", "{}");
   p.gameOver->OnReturnToMenuButton();
   EXPECT_FALSE(log.ContainsText("No save file found"));
   EXPECT_FALSE(store->HasKey("SaveGameData"));
-  EXPECT_FALSE(store->HasKey("MusicVolume"));
+  EXPECT_FALSE(store->HasKey("SaveGameRunning"));
   EXPECT_FALSE(store->HasKey("FinishedEatTutorial"));
+  EXPECT_EQ(store->GetFloat("MusicVolume", 0.f), -10.f) << "the player's settings survive a lost game";
   EXPECT_TRUE(store->FlushedInt("Day", 1));
   EXPECT_TRUE(store->FlushedInt("Coins", 0));
 }
