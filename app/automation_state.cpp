@@ -10,6 +10,7 @@
 #include "game/goals/blueprint.h"
 #include "game/goals/task_manager.h"
 #include "game/crafting/element_combiner.h"
+#include "game/crafting/recipe_preview_panel.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
 #include "game/shop/get_new_item.h"
@@ -157,6 +158,46 @@ json Interface() {
   return ui;
 }
 
+json IdOrNull(ElementIds& ids, const Ref<GameObject>& object) {
+  return object ? json(ids.IdOf(object.Get())) : json(nullptr);
+}
+
+json Ids(ElementIds& ids, const std::vector<Ref<GameObject>>& objects) {
+  json list = json::array();
+  for (const Ref<GameObject>& o : objects)
+    if (o) list.push_back(ids.IdOf(o.Get()));
+  return list;
+}
+
+json Preview(ElementIds& ids) {
+  json preview{{"mode", ""}, {"target", nullptr}, {"starts", json::array()}, {"missing", json::array()},
+               {"recipes", json::array()}, {"text", ""}};
+  const RecipePreviewPanel* panel = RecipePreviewPanel::Instance.Get();
+  if (!panel) return preview;
+  const RecipePreviewReport& r = panel->report();
+  const ElementCombiner* combiner = ElementCombiner::Instance.Get();
+  const RecipeBook* book = combiner && combiner->recipeBook ? combiner->recipeBook.get() : nullptr;
+  preview["mode"] = r.mode;
+  preview["target"] = IdOrNull(ids, r.target);
+  for (const RecipePreviewReport::Start& start : r.starts) {
+    json entry{{"recipe", start.recipeIndex}, {"ingredients", Ids(ids, start.ingredients)}, {"usedUp", Ids(ids, start.usedUp)}};
+    if (book && start.recipeIndex >= 0 && start.recipeIndex < static_cast<int>(book->recipes.size())) {
+      const Recipe& recipe = book->recipes[static_cast<size_t>(start.recipeIndex)];
+      entry["results"] = recipe.resultIndexes;
+      entry["timeToMake"] = recipe.timeToMake;
+    }
+    preview["starts"].push_back(std::move(entry));
+  }
+  for (const auto& [recipe, needs] : r.missing) {
+    json list = json::array();
+    for (const auto& [kind, count] : needs) list.push_back({{"index", kind}, {"count", count}});
+    preview["missing"].push_back({{"recipe", recipe}, {"needs", list}});
+  }
+  preview["recipes"] = r.recipes;
+  preview["text"] = r.text;
+  return preview;
+}
+
 json Landmarks(App& app) {
   json marks = json::object();
   for (const char* name : {"Volcano", "Floor"})
@@ -183,6 +224,7 @@ json DumpState(App& app, ElementIds& ids) {
   s["blueprints"] = Blueprints(app, ids);
   s["interface"] = Interface();
   s["landmarks"] = Landmarks(app);
+  s["preview"] = Preview(ids);
   if (Camera* camera = Camera::main())
     s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
   return s;

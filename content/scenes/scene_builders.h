@@ -61,6 +61,9 @@ void AddSaveToCityBuilder(CityBuilderParts& parts);
 void AddCameraToCityBuilder(CityBuilderParts& parts);
 
 void AddCreaturesToCityBuilder(CityBuilderParts& parts);
+// The recipe preview by the pointer and the blueprint panel's count of unknown recipes; after the
+// goals, whose panel it adds to.
+void AddRecipeHelpToCityBuilder(CityBuilderParts& parts);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);

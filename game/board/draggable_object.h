@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board/board_layers.h"
+#include "game/board/drop_target.h"
 #include "game/board/element_picked_up.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -37,6 +38,8 @@ class DraggableObject : public Behaviour<DraggableObject> {
   static inline Event<Element*>& OnElementPickedUp = cb::OnElementPickedUp;
   // From a pick-up until the next drop of any object; only this class writes it.
   static bool IsAnyObjectBeingDragged() { return anyObjectBeingDragged_; }
+  // The piece picked up last while it is still carried; null otherwise.
+  static DraggableObject* Carried() { return carried_.Get().Get(); }
 
   Ref<GameObject> poofEffect;  // template; may be absent
   LayerMask terrainLayer = kGroundMask;
@@ -54,6 +57,8 @@ class DraggableObject : public Behaviour<DraggableObject> {
   Ref<Component> cameraControl;
 
   bool IsDragging() const { return isDragging; }
+  // Where a drop now would land and look for recipes and fights (drop_target.h).
+  DropAim CurrentAim() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -68,6 +73,9 @@ class DraggableObject : public Behaviour<DraggableObject> {
 
  private:
   static inline ProcessWide<bool> anyObjectBeingDragged_{false};
+  static inline ProcessWide<Ref<DraggableObject>> carried_{{}};
+  // The piece the carried one is aimed at and would combine with or fight: the only one outlined.
+  static inline ProcessWide<Ref<DraggableObject>> aimedAt_{{}};
 
   void CtrlDown();
   void CtrlUp();
@@ -79,6 +87,9 @@ class DraggableObject : public Behaviour<DraggableObject> {
   void SetOutlineWhite();
   void SetOutlineBlack();
   void SpawnPoof();
+  void OutlineAimedPiece();
+  void ClearAimedPiece();
+  bool WouldReactWith(GameObject& target, glm::vec3 centre) const;
 
   bool sold_ = false;  // a sale is final even if the object overlaps the volcano again this frame
   bool warnedNoManager_ = false;

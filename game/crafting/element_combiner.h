@@ -8,6 +8,7 @@
 
 #include "game/board/recipe_book.h"
 #include "game/crafting/combination_process.h"
+#include "game/crafting/drop_preview.h"
 #include "game/crafting/recipe_matching.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -39,6 +40,10 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   std::vector<Element*> GetNearbyElements(glm::vec3 center, float radius) const;
   static bool CanFormRecipe(const Recipe& recipe, const IngredientPool& indexToElements);
   static std::vector<Element*> SelectElementsForRecipe(const Recipe& recipe, const IngredientPool& indexToElements);
+
+  // What a drop of `carried` at `centre` would start now, and what known recipes its pile still
+  // needs (element_combiner_preview.cpp). Pieces being carried are no part of the pile.
+  DropPreview PreviewDropAt(Element& carried, glm::vec3 centre, float radius) const;
 
   // Running combinations (combination_cycle.cpp).
   void StartCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex, glm::vec3 combineCenter);
