@@ -15,6 +15,7 @@
 #include "game/settlement/light_manager.h"
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -227,6 +228,7 @@ json DumpState(App& app, ElementIds& ids) {
   s["preview"] = Preview(ids);
   if (Camera* camera = Camera::main())
     s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
+  s["screen"] = {Screen::width, Screen::height};
   return s;
 }
 
