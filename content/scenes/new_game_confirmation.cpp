@@ -5,6 +5,7 @@
 #include "game/menus/menu_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace cb {
 
@@ -22,6 +23,7 @@ GameObject* BuildNewGameConfirmation(UiKit& kit, GameObject* canvas, MenuManager
   confirm->onClick.Add([target] { target->ConfirmNewGame(); });
   Button* cancel = kit.MakeButton(box, "Cancel New Game Button", ShownText{"取消", "Cancel"},
                                   {anchor::Bottom, {210, 50}, {360, 110}}, palette::ButtonDark);
+  cancel->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
   cancel->onClick.Add([target] { target->CancelNewGame(); });
   for (Button* b : {confirm, cancel})
     b->gameObject()->AddComponent<HoverRelay>()->onEnter = [target] { target->OnHover(); };
