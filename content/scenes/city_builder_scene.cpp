@@ -170,6 +170,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddGoalsToCityBuilder(parts);
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
+  AddChronicleToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }

@@ -61,6 +61,14 @@ void AddSaveToCityBuilder(CityBuilderParts& parts);
 void AddCameraToCityBuilder(CityBuilderParts& parts);
 
 void AddCreaturesToCityBuilder(CityBuilderParts& parts);
+// The run's chronicle: its keeper, the meal chart, the game-over summary, the pause menu's seed and
+// chronicle panel. Call it after the pause menus.
+void AddChronicleToCityBuilder(CityBuilderParts& parts);
+
+class MenuManager;
+class UiKit;
+// The menu's new game from a typed seed.
+void AddSeedEntryToMenu(UiKit& kit, GameObject* canvas, GameObject* popups, MenuManager* menu);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);
