@@ -90,6 +90,8 @@ int RunDesktop(const DesktopArgs& args) {
   }
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
+  desktop.window.width = args.windowWidth;
+  desktop.window.height = args.windowHeight;
   desktop.window.vsync = !screenshot;
   std::string error;
   std::unique_ptr<DesktopRuntime> runtime = DesktopRuntime::Open(app, desktop, &error);

@@ -23,7 +23,16 @@ struct CommandLine {
   long long seed = -1;
   std::string screenshot;
   std::string script;
+  std::string windowSize;
 };
+
+// "844x390" into its two numbers; false for anything else.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  char x = 0;
+  char rest = 0;
+  return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width >= 200 &&
+         height >= 200 && width <= 8192 && height <= 8192;
+}
 
 int RunHeadless(const CommandLine& cmd) {
   cb::App app;
@@ -64,10 +73,16 @@ int main(int argc, char** argv) {
   cli.add_flag("--automation", cmd.automation, "Read JSON commands from standard input (with --headless)");
   cli.add_option("--fps", cmd.fps, "Frames per second of the fixed step")->check(CLI::Range(1.0, 1000.0));
   cli.add_option("--prefs", cmd.prefs, "Preference store file (default: the user's data directory)");
-  cli.add_option("--seed", cmd.seed, "Random seed")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", cmd.seed, "Seed of the first new run (and of the random numbers), 0 to 999999999")
+      ->check(CLI::Range(0LL, 999'999'999LL));
   cli.add_option("--scene", cmd.scene, "First scene (Menu or CityBuilder)");
   cli.add_option("--frames", cmd.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");
+  cli.add_option("--window-size", cmd.windowSize, "The desktop window's size, WIDTHxHEIGHT (default 1280x720)")
+      ->check([](const std::string& text) {
+        int w = 0, h = 0;
+        return ParseWindowSize(text, w, h) ? std::string() : std::string("expected WIDTHxHEIGHT, e.g. 844x390");
+      });
   cli.add_option("--script", cmd.script, "Automation commands (one JSON object a line) to run first, as a replay")
       ->check(CLI::ExistingFile);
   try {
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
     desktop.frames = cmd.frames;
     desktop.screenshot = cmd.screenshot;
     desktop.script = cmd.script;
+    if (!cmd.windowSize.empty()) ParseWindowSize(cmd.windowSize, desktop.windowWidth, desktop.windowHeight);
     return cb::RunDesktop(desktop);
   }
   return RunHeadless(cmd);

@@ -84,7 +84,7 @@ ChronicleView* AddChroniclePanel(CityBuilderParts& parts, UiKit& kit, GameObject
   headerRect->pivot = {0.f, 1.f};
   headerRect->anchoredPosition = {470.f, -18.f};
   headerRect->sizeDelta = {-470.f - 260.f, 70.f};
-  Text* header = kit.Label(headerArea, "Chronicle Header", "", {anchor::Left, {0, 0}, {10, 70}}, 30.f,
+  Text* header = kit.Label(headerArea, "Chronicle Header", "", {anchor::Left, {0, 0}, {10, 70}}, 36.f,
                            TextAnchor::MiddleLeft, palette::Ink);
   header->gameObject()->GetComponent<RectTransform>()->Stretch();
   Button* close = kit.MakeButton(card, "Close Chronicle Button", ShownText{"关闭", "Close"},

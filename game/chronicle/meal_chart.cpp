@@ -14,9 +14,10 @@
 namespace cb {
 namespace {
 
-// The plot inside the area; the legend sits above it, the day numbers below.
-constexpr float kLeft = 0.09f, kRight = 0.99f, kBottom = 0.2f, kTop = 0.8f;
-constexpr float kFontSize = 28.f;
+// The bars' plot inside the area; above it the villagers' row and the legend, the day names below.
+constexpr float kLeft = 0.09f, kRight = 0.99f, kBottom = 0.2f, kTop = 0.66f;
+constexpr float kVillagersRow = 0.8f, kLegendRow = 0.94f;
+constexpr float kFontSize = 34.f;  // a phone in landscape shows a canvas unit at about 0.4 point
 
 float PlotY(float fraction) { return kBottom + (kTop - kBottom) * fraction; }
 
@@ -27,12 +28,12 @@ void Legend(ChartCanvas& canvas) {
   };
   const Entry entries[] = {{chart::FoodMade, Shown("做出的食物", "food made")},
                            {chart::FoodNeeded, Shown("需要的食物", "food needed")},
-                           {chart::Villagers, Shown("来吃饭的村民", "villagers at the meal")}};
+                           {chart::Villagers, Shown("村民", "villagers")}};
   float x = kLeft;
   const float width = (kRight - kLeft) / 3.f;
   for (const Entry& e : entries) {
-    canvas.Dot(x + 0.015f, 0.93f, 22.f, e.color);
-    canvas.Label(e.text, x + 0.035f, 0.93f, {230.f, 40.f}, {0.f, 0.5f}, kFontSize - 4.f, TextAnchor::MiddleLeft,
+    canvas.Dot(x + 0.015f, kLegendRow, 22.f, e.color);
+    canvas.Label(e.text, x + 0.035f, kLegendRow, {230.f, 44.f}, {0.f, 0.5f}, kFontSize - 4.f, TextAnchor::MiddleLeft,
                  chart::Ink);
     x += width;
   }
@@ -47,13 +48,9 @@ void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
   canvas.Rule(kLeft, kRight, kBottom, 3.f, chart::Grid);
   if (days.empty()) return;
 
-  int foodTop = 0, villagersTop = 0;
-  for (const DayRecord& d : days) {
-    foodTop = std::max({foodTop, d.foodMade, d.foodNeeded});
-    villagersTop = std::max(villagersTop, d.villagers);
-  }
+  int foodTop = 0;
+  for (const DayRecord& d : days) foodTop = std::max({foodTop, d.foodMade, d.foodNeeded});
   foodTop = chart::NiceCeiling(foodTop, 4);
-  villagersTop = std::max(villagersTop, 1);
   canvas.Rule(kLeft, kRight, kTop, 2.f, chart::Grid);
   canvas.Label(std::to_string(foodTop), kLeft - 0.01f, kTop, {80.f, 36.f}, {1.f, 0.5f}, kFontSize - 4.f,
                TextAnchor::MiddleRight, chart::FaintInk);
@@ -65,18 +62,22 @@ void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
   const float slot = (kRight - kLeft) / static_cast<float>(slots);
   for (std::size_t i = 0; i < days.size(); ++i) {
     const DayRecord& d = days[i];
-    const float x0 = kLeft + slot * static_cast<float>(i);
-    const float mid = x0 + slot / 2.f;
-    const float bar = slot * 0.34f;
+    const float mid = kLeft + slot * (static_cast<float>(i) + 0.5f);
     auto height = [foodTop](int v) { return PlotY(static_cast<float>(v) / static_cast<float>(foodTop)); };
-    if (d.foodMade > 0) canvas.Box(mid - bar - slot * 0.02f, kBottom, mid - slot * 0.02f, height(d.foodMade), chart::FoodMade);
-    if (d.foodNeeded > 0) canvas.Box(mid + slot * 0.02f, kBottom, mid + bar + slot * 0.02f, height(d.foodNeeded), chart::FoodNeeded);
+    // Each bar with its figure on top, zero included: "0 made" is the point of the chart.
+    auto bar = [&](float from, float to, int value, glm::vec4 color) {
+      if (value > 0) canvas.Box(from, kBottom, to, height(value), color);
+      canvas.Label(std::to_string(value), (from + to) / 2.f, height(value) + 0.01f, {90.f, 38.f}, {0.5f, 0.f},
+                   kFontSize - 6.f, TextAnchor::LowerCenter, color);
+    };
+    const float barWidth = slot * 0.34f, gap = slot * 0.02f;
+    bar(mid - barWidth - gap, mid - gap, d.foodMade, chart::FoodMade);
+    bar(mid + gap, mid + barWidth + gap, d.foodNeeded, chart::FoodNeeded);
     canvas.Label(Shown("第" + std::to_string(d.firstDay) + "天", "day " + std::to_string(d.firstDay)), mid, kBottom - 0.02f,
-                 {slot * canvas.Size().x, 40.f}, {0.5f, 1.f}, kFontSize - 4.f, TextAnchor::UpperCenter, chart::FaintInk);
+                 {slot * canvas.Size().x, 44.f}, {0.5f, 1.f}, kFontSize - 4.f, TextAnchor::UpperCenter, chart::FaintInk);
 
-    const float villagersY = PlotY(0.12f + 0.8f * static_cast<float>(d.villagers) / static_cast<float>(villagersTop));
-    canvas.Dot(mid, villagersY, 18.f, chart::Villagers);
-    canvas.Label(std::to_string(d.villagers), mid + 0.02f, villagersY, {70.f, 36.f}, {0.f, 0.5f}, kFontSize - 2.f,
+    canvas.Dot(mid - 0.02f, kVillagersRow, 22.f, chart::Villagers);
+    canvas.Label(std::to_string(d.villagers), mid + 0.002f, kVillagersRow, {80.f, 44.f}, {0.f, 0.5f}, kFontSize - 2.f,
                  TextAnchor::MiddleLeft, chart::Villagers);
   }
 }

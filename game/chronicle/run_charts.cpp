@@ -17,7 +17,8 @@ namespace {
 constexpr float kPlotLeft = 0.17f, kPlotRight = 0.99f;
 constexpr float kPlotBottom = 0.1f, kPlotTop = 0.92f;
 constexpr std::size_t kFewestSlots = 10;
-constexpr float kTitleSize = 32.f, kSmallSize = 26.f;
+// Sized for a phone in landscape (844x390 points), where a canvas unit is about 0.4 of a point.
+constexpr float kTitleSize = 40.f, kSmallSize = 32.f, kLine = 40.f;
 
 struct Column {
   DayRecord record;
@@ -48,20 +49,20 @@ class Strip {
 
   void Title(const std::string& text) {
     const glm::vec2 size = canvas_.Size();
-    canvas_.Label(text, 0.005f, 0.97f, {size.x * 0.16f, 40.f}, {0.f, 1.f}, kTitleSize, TextAnchor::UpperLeft, chart::Ink);
+    canvas_.Label(text, 0.005f, 0.97f, {size.x * 0.16f, kTitleSize + 8.f}, {0.f, 1.f}, kTitleSize, TextAnchor::UpperLeft, chart::Ink);
   }
   // Legend entries under the title, one a line.
   void Key(int line, glm::vec4 color, const std::string& text) {
     const glm::vec2 size = canvas_.Size();
-    const float y = 0.97f - (44.f + 34.f * static_cast<float>(line) + 17.f) / std::max(size.y, 1.f);
-    canvas_.Dot(0.012f, y, 18.f, color);
-    canvas_.Label(text, 0.025f, y, {size.x * 0.14f, 34.f}, {0.f, 0.5f}, kSmallSize, TextAnchor::MiddleLeft, chart::FaintInk);
+    const float y = 0.97f - (kTitleSize + 14.f + kLine * (static_cast<float>(line) + 0.5f)) / std::max(size.y, 1.f);
+    canvas_.Dot(0.012f, y, 22.f, color);
+    canvas_.Label(text, 0.025f, y, {size.x * 0.14f, kLine}, {0.f, 0.5f}, kSmallSize, TextAnchor::MiddleLeft, chart::FaintInk);
   }
   void Scale(const std::string& top, float y, const std::string& bottom, float bottomY) {
     canvas_.Rule(kPlotLeft, kPlotRight, y, 2.f, chart::Grid);
-    canvas_.Label(top, kPlotLeft - 0.004f, y, {90.f, 32.f}, {1.f, 0.5f}, kSmallSize, TextAnchor::MiddleRight, chart::FaintInk);
+    canvas_.Label(top, kPlotLeft - 0.004f, y, {110.f, kLine}, {1.f, 0.5f}, kSmallSize, TextAnchor::MiddleRight, chart::FaintInk);
     canvas_.Rule(kPlotLeft, kPlotRight, bottomY, 3.f, chart::Grid);
-    canvas_.Label(bottom, kPlotLeft - 0.004f, bottomY, {90.f, 32.f}, {1.f, 0.5f}, kSmallSize, TextAnchor::MiddleRight,
+    canvas_.Label(bottom, kPlotLeft - 0.004f, bottomY, {110.f, kLine}, {1.f, 0.5f}, kSmallSize, TextAnchor::MiddleRight,
                   chart::FaintInk);
   }
 
@@ -128,7 +129,7 @@ void DrawCoins(GameObject* area, const std::vector<Column>& columns) {
   const int scale = chart::NiceCeiling(static_cast<int>(top + 0.999f), 2);
   const float zero = Strip::Y(0.5f);
   strip.Scale("+" + std::to_string(scale), Strip::Y(1.f), "0", zero);
-  strip.canvas().Label("-" + std::to_string(scale), kPlotLeft - 0.004f, Strip::Y(0.f), {90.f, 32.f}, {1.f, 0.5f},
+  strip.canvas().Label("-" + std::to_string(scale), kPlotLeft - 0.004f, Strip::Y(0.f), {110.f, kLine}, {1.f, 0.5f},
                        kSmallSize, TextAnchor::MiddleRight, chart::FaintInk);
   const float half = (Strip::Y(1.f) - zero) / static_cast<float>(scale);
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -165,8 +166,8 @@ void DrawTimeline(GameObject* area, const std::vector<Column>& columns, const Ch
   const Row fell{chart::BattleDeath, Shown("战死", "fell in battle"), 0.46f};
   const Row blueprint{chart::Blueprint, Shown("蓝图", "blueprints"), 0.26f};
   for (const Row& row : {house, starved, fell, blueprint}) {
-    canvas.Dot(0.012f, row.y, 18.f, row.color);
-    canvas.Label(row.caption, 0.025f, row.y, {size.x * 0.14f, 34.f}, {0.f, 0.5f}, kSmallSize, TextAnchor::MiddleLeft,
+    canvas.Dot(0.012f, row.y, 22.f, row.color);
+    canvas.Label(row.caption, 0.025f, row.y, {size.x * 0.14f, kLine}, {0.f, 0.5f}, kSmallSize, TextAnchor::MiddleLeft,
                  chart::FaintInk);
     canvas.Rule(kPlotLeft, kPlotRight, row.y, 2.f, chart::Grid);
   }
@@ -174,8 +175,8 @@ void DrawTimeline(GameObject* area, const std::vector<Column>& columns, const Ch
   auto markAt = [&](std::size_t column, const Row& row, int count) {
     canvas.Dot(strip.Mid(column), row.y, mark, Tint(row.color, columns[column]));
     if (count > 1)
-      canvas.Label(std::to_string(count), strip.Mid(column) + 0.004f, row.y + 0.1f, {60.f, 30.f}, {0.f, 0.5f},
-                   kSmallSize - 4.f, TextAnchor::MiddleLeft, row.color);
+      canvas.Label(std::to_string(count), strip.Mid(column) + 0.006f, row.y, {60.f, kLine}, {0.f, 0.5f}, kSmallSize,
+                   TextAnchor::MiddleLeft, row.color);
   };
   std::vector<int> blueprints(columns.size(), 0);
   for (const Moment& m : chronicle.moments) {
@@ -195,7 +196,7 @@ void DrawTimeline(GameObject* area, const std::vector<Column>& columns, const Ch
   for (std::size_t i : labelled) {
     const DayRecord& d = columns[i].record;
     const std::string name = d.Span() > 1 ? DayName(d.firstDay) + "-" + std::to_string(d.lastDay) : DayName(d.firstDay);
-    canvas.Label(name, strip.Mid(i), 0.06f, {220.f, 34.f}, {0.5f, 0.5f}, kSmallSize, TextAnchor::MiddleCenter,
+    canvas.Label(name, strip.Mid(i), 0.07f, {260.f, kLine}, {0.5f, 0.5f}, kSmallSize, TextAnchor::MiddleCenter,
                  chart::FaintInk);
   }
 }
