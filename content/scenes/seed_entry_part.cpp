@@ -13,7 +13,7 @@ namespace cb {
 
 void AddSeedEntryToMenu(UiKit& kit, GameObject* canvas, GameObject* popups, MenuManager* menu) {
   GameObject* panel = kit.Overlay(popups, "Seed Panel", {0.f, 0.f, 0.f, 0.6f}, true);
-  GameObject* card = kit.Panel(panel, "Seed Card", {anchor::Center, {0, 0}, {700, 860}}, palette::Panel);
+  GameObject* card = kit.Panel(panel, "Seed Card", {anchor::Center, {0, 0}, {700, 900}}, palette::Panel);
   kit.Label(card, "Seed Title", ShownText{"输入种子", "Type a seed"}, {anchor::Top, {0, -30}, {640, 80}}, 52.f);
   GameObject* box = kit.Panel(card, "Seed Display Box", {anchor::Top, {0, -130}, {560, 110}}, {0.08f, 0.06f, 0.04f, 1.f});
   Text* display = kit.Label(box, "Seed Display", "", {anchor::Center, {0, 0}, {540, 100}}, 60.f);
