@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content_loader.h"
+#include "content/content_service.h"
 #include "content/game_setup.h"
+#include "content/shown_text_sample.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
@@ -91,6 +93,7 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
   std::unique_ptr<DesktopRuntime> runtime = DesktopRuntime::Open(app, desktop, &error);
   if (!runtime) {
