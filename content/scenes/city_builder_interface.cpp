@@ -60,7 +60,7 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
   ui.feedingSlider->SetMinValue(-70.f);
   ui.feedingSlider->SetMaxValue(50.f);
   ui.feedingSlider->SetValueWithoutNotify(-70.f);
-  kit.Label(canvas, "Feeding Caption", ShownText{"离吃饭还有", "Until the meal"}, {anchor::Top, {-400, -152}, {200, 40}}, 28.f);
+  kit.Label(canvas, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::Top, {-400, -152}, {200, 40}}, 28.f);
 
   GameObject* rewards = kit.Panel(canvas, "Reward Bar", {anchor::Left, {24, -60}, {230, 420}}, {0, 0, 0, 0});
   rewards->GetComponent<Image>()->raycastTarget = false;

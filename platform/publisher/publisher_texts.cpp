@@ -2,15 +2,17 @@
 
 namespace cb {
 
+// The Chinese bodies break their lines by hand at a comma: the card's wrapping knows no rule that
+// keeps a closing "。" off the start of a line.
 const std::vector<InfoPanelText>& InfoPanelTexts() {
   static const std::vector<InfoPanelText> panels = {
       {"privacy",
        {"隐私政策", "Privacy policy"},
-       {"本游戏只在本机保存你的进度和设置，不收集任何个人信息。",
+       {"本游戏只在本机保存你的进度和设置，\n不收集任何个人信息。",
         "This game keeps your progress and settings on this computer only and collects no personal data."}},
       {"service",
        {"客服", "Customer service"},
-       {"遇到问题？请写信告诉我们你的游戏版本和发生了什么。",
+       {"遇到问题？请写信告诉我们\n你的游戏版本和发生了什么。",
         "Having trouble? Write to us with your game version and what happened."}},
       {"moreGames", {"更多游戏", "More games"}, {"更多游戏即将推出，敬请期待！", "More games are on the way. Stay tuned!"}},
   };

@@ -12,9 +12,11 @@
 namespace cb {
 namespace {
 
+// Over the game's interface (painted into the background list before this) and under the card:
+// on the foreground list the shade would cover the card too and leave it see-through.
 void Dim(float alpha) {
   ImGuiIO& io = ImGui::GetIO();
-  ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(30, 20, 10, static_cast<int>(alpha * 255)));
+  ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(30, 20, 10, static_cast<int>(alpha * 255)));
 }
 
 bool BeginCard(const char* id, ImVec2 size, UiFonts& fonts) {
@@ -24,7 +26,7 @@ bool BeginCard(const char* id, ImVec2 size, UiFonts& fonts) {
   ImGui::SetNextWindowFocus();
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 14.f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(22, 18));
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.99f, 0.95f, 0.86f, 0.98f));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.99f, 0.95f, 0.86f, 1.f));
   ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.3f, 0.2f, 0.12f, 1.f));
   ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.87f, 0.55f, 0.27f, 1.f));
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.93f, 0.63f, 0.33f, 1.f));
