@@ -103,7 +103,8 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
                                {anchor::BottomRight, {-24, 280}, {320, 80}}, {1.f, 0.75f, 0.7f, 0.95f});
   shop->notEnoughText->SetActive(false);
   shop->blueprintTutorial = Notice(kit, parts.canvas, "Blueprint Tutorial",
-                                   ShownText{"点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.", "Tap the magic button to buy something new for 1 coin. It may even be a blueprint."},
+                                   ShownText{"点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.",
+                                             "Tap the magic button: 1 coin buys something new, maybe a blueprint."},
                                    {anchor::BottomRight, {-360, 24}, {520, 150}}, {0.98f, 0.92f, 0.74f, 0.95f});
   shop->audioSource = parts.sfx;
   shop->clickSound = Resources::LoadAudioClip("Audio/click");

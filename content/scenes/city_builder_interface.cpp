@@ -51,7 +51,8 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
 
   ui.speedButton = kit.MakeButton(canvas, "Speed Button", "", {anchor::TopRight, {-24, -20}, {130, 130}});
   ui.speedButton->gameObject()->GetComponent<Image>()->sprite = "speed_normal";
-  ui.menuButton = kit.MakeButton(canvas, "Menu Button", ShownText{"菜单", "Menu"}, {anchor::TopRight, {-170, -20}, {130, 130}},
+  ui.menuButton = kit.MakeButton(canvas, "Menu Button", ShownText{"菜单", "Menu"},
+                                 {anchor::TopRight, {-170, -20}, {130, 130}},
                                  palette::ButtonDark, 34.f);
   ui.menuButton->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
 
@@ -60,42 +61,55 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
   ui.feedingSlider->SetMinValue(-70.f);
   ui.feedingSlider->SetMaxValue(50.f);
   ui.feedingSlider->SetValueWithoutNotify(-70.f);
-  kit.Label(canvas, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::Top, {-400, -152}, {200, 40}}, 28.f);
+  kit.Label(canvas, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"},
+            {anchor::Top, {-400, -152}, {200, 40}}, 28.f);
 
   GameObject* rewards = kit.Panel(canvas, "Reward Bar", {anchor::Left, {24, -60}, {230, 420}}, {0, 0, 0, 0});
   rewards->GetComponent<Image>()->raycastTarget = false;
-  kit.MakeButton(rewards, "AddBerriesBtn", ShownText{"看广告: 浆果", "Ad: Berries"}, {anchor::Top, {0, 0}, {230, 120}}, palette::Button, 30.f);
-  kit.MakeButton(rewards, "AddPeopleBtn", ShownText{"看广告: 村民", "Ad: Villager"}, {anchor::Center, {0, 0}, {230, 120}}, palette::Button, 30.f);
-  kit.MakeButton(rewards, "AddCoinsBtn", ShownText{"看广告: 金币", "Ad: Coins"}, {anchor::Bottom, {0, 0}, {230, 120}}, palette::Button, 30.f);
+  kit.MakeButton(rewards, "AddBerriesBtn", ShownText{"看广告: 浆果", "Ad: Berries"},
+                 {anchor::Top, {0, 0}, {230, 120}}, palette::Button, 30.f);
+  kit.MakeButton(rewards, "AddPeopleBtn", ShownText{"看广告: 村民", "Ad: Villager"},
+                 {anchor::Center, {0, 0}, {230, 120}}, palette::Button, 30.f);
+  kit.MakeButton(rewards, "AddCoinsBtn", ShownText{"看广告: 金币", "Ad: Coins"},
+                 {anchor::Bottom, {0, 0}, {230, 120}}, palette::Button, 30.f);
 
   ui.dragTutorial = Tutorial(kit, canvas, "Drag Tutorial",
-                             ShownText{"按住并拖动村民, 把他放到树上去砍柴.", "Press and drag a villager onto a tree to chop wood."},
+                             ShownText{"按住并拖动村民, 把他放到树上去砍柴.",
+                                       "Press and drag a villager onto a tree to chop wood."},
                              {anchor::Bottom, {-330, 40}, {760, 110}});
   ui.eatTutorial = Tutorial(kit, canvas, "Eat Tutorial",
-                            ShownText{"每天结束时, 每个村民要吃 2 份食物. 去采些浆果吧!", "At the end of each day every villager eats 2 food. Go and pick some berries!"},
+                            ShownText{"每天结束时, 每个村民要吃 2 份食物. 去采些浆果吧!",
+                                      "At the end of each day every villager eats 2 food. Go and pick some berries!"},
                             {anchor::Bottom, {-330, 170}, {760, 110}});
   ui.speedTutorial = Tutorial(kit, canvas, "Speed Tutorial",
-                              ShownText{"点击右上角的按钮可以暂停或加快时间.", "The button at the top right stops or speeds up time."},
+                              ShownText{"点击右上角的按钮可以暂停或加快时间.",
+                                        "The button at the top right stops or speeds up time."},
                               {anchor::TopRight, {-24, -170}, {560, 110}});
-  ui.saleTutorial = Tutorial(kit, canvas, "Sale Tutorial", ShownText{"把东西扔进火山就能换金币.", "Throw things into the volcano for coins."},
+  ui.saleTutorial = Tutorial(kit, canvas, "Sale Tutorial",
+                             ShownText{"把东西扔进火山就能换金币.", "Throw things into the volcano for coins."},
                              {anchor::Right, {-150, -200}, {480, 110}});
 
   GameObject* popups = kit.ScreenCanvas("Popup Canvas", 10);
   ui.popups = popups;
   ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {820, 520}}, palette::Panel);
-  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"}, {anchor::Top, {0, -40}, {760, 90}}, 64.f);
+  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"},
+                             {anchor::Top, {0, -40}, {760, 90}}, 64.f);
   ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Center, {0, 10}, {760, 180}}, 42.f);
-  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"}, {anchor::Bottom, {0, 40}, {320, 110}});
+  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"},
+                                   {anchor::Bottom, {0, 40}, {320, 110}});
   ui.hungerPanel->SetActive(false);
 
   ui.gameOverPanel = kit.Overlay(popups, "Game Over Panel", {0.05f, 0.f, 0.f, 0.7f}, true);
   GameObject* gameOverCard =
       kit.Panel(ui.gameOverPanel, "Game Over Card", {anchor::Center, {0, 0}, {820, 460}}, palette::Panel);
-  kit.Label(gameOverCard, "Game Over Title", ShownText{"游戏结束", "Game Over"}, {anchor::Top, {0, -50}, {760, 110}}, 80.f);
-  kit.Label(gameOverCard, "Game Over Text", ShownText{"村子里一个人也没有了.", "Nobody is left in the village."}, {anchor::Center, {0, 10}, {760, 80}}, 40.f);
+  kit.Label(gameOverCard, "Game Over Title", ShownText{"游戏结束", "Game Over"},
+            {anchor::Top, {0, -50}, {760, 110}}, 80.f);
+  kit.Label(gameOverCard, "Game Over Text", ShownText{"村子里一个人也没有了.", "Nobody is left in the village."},
+            {anchor::Center, {0, 10}, {760, 80}}, 40.f);
   ui.gameOverMenuButton =
-      kit.MakeButton(gameOverCard, "Game Over Menu Button", ShownText{"返回菜单", "Back to Menu"}, {anchor::Bottom, {0, 40}, {360, 110}});
+      kit.MakeButton(gameOverCard, "Game Over Menu Button", ShownText{"返回菜单", "Back to Menu"},
+                     {anchor::Bottom, {0, 40}, {360, 110}});
   ui.gameOverPanel->SetActive(false);
   return ui;
 }

@@ -76,17 +76,20 @@ void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* panels, GameObjec
   // no task manager was there to reset the last one.
   if (parts.content) manager->taskListAsset = std::make_shared<TaskList>(parts.content->content().tasks);
 
-  Button* open = kit.MakeButton(parts.canvas, "Tasks Button", ShownText{"任务", "Tasks"}, {anchor::TopLeft, {24, -160}, {220, 90}});
+  Button* open = kit.MakeButton(parts.canvas, "Tasks Button", ShownText{"任务", "Tasks"},
+                                {anchor::TopLeft, {24, -160}, {220, 90}});
   size_t rows = parts.content ? parts.content->content().tasks.tasks.size() : 0;
   float height = 90.f + kTaskRowHeight * static_cast<float>(rows > 0 ? rows : 1) + 20.f;
   GameObject* panel = kit.Panel(panels, "Task Panel", {anchor::TopLeft, {24, -270}, {kTaskPanelWidth, height}},
                                 palette::Panel);
   kit.Label(panel, "Task Panel Title", ShownText{"任务", "Tasks"}, {anchor::Top, {0, -14}, {400, 60}}, 44.f);
-  Button* close = kit.MakeButton(panel, "Close Task Panel Button", ShownText{"关闭", "Close"}, {anchor::TopRight, {-14, -14}, {120, 60}},
+  Button* close = kit.MakeButton(panel, "Close Task Panel Button", ShownText{"关闭", "Close"},
+                                 {anchor::TopRight, {-14, -14}, {120, 60}},
                                  palette::ButtonDark, 28.f);
   close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
   GameObject* content = ListContent(scene, panel, "Task Content", 90.f, 0.f);
-  Text* none = kit.Label(panel, "No Tasks Text", ShownText{"暂无任务", "No tasks"}, {anchor::Center, {0, -20}, {600, 60}}, 34.f);
+  Text* none = kit.Label(panel, "No Tasks Text", ShownText{"暂无任务", "No tasks"},
+                         {anchor::Center, {0, -20}, {600, 60}}, 34.f);
 
   auto* ui = scene.Create("Task List UI")->AddComponent<TaskListUI>();
   ui->audioSource = parts.sfx;
@@ -110,7 +113,8 @@ void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* panels, Game
   SharedRecipeBook book = parts.content ? parts.content->recipeBook() : nullptr;
   int recipes = book ? static_cast<int>(book->recipes.size()) : 0;
 
-  Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", ShownText{"蓝图", "Blueprints"}, {anchor::TopLeft, {264, -160}, {220, 90}});
+  Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", ShownText{"蓝图", "Blueprints"},
+                                {anchor::TopLeft, {264, -160}, {220, 90}});
   GameObject* panel = kit.Panel(panels, "Blueprint Panel", {anchor::Center, {0, -20}, {kBlueprintPanelWidth, 1020}},
                                 palette::Panel);
   kit.Label(panel, "Blueprint Panel Title", ShownText{"蓝图", "Blueprints"}, {anchor::Top, {0, -10}, {400, 56}}, 40.f);
@@ -118,7 +122,8 @@ void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* panels, Game
                                  {anchor::TopRight, {-14, -10}, {120, 56}}, palette::ButtonDark, 28.f);
   close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
   GameObject* cards = ListContent(scene, panel, "Blueprint Cards", 76.f, kCardSpacing, kCardColumns);
-  Text* none = kit.Label(panel, "No Blueprints Text", ShownText{"还没有发现蓝图", "No blueprints discovered yet"}, {anchor::Center, {0, 0}, {700, 60}}, 34.f);
+  Text* none = kit.Label(panel, "No Blueprints Text", ShownText{"还没有发现蓝图", "No blueprints discovered yet"},
+                         {anchor::Center, {0, 0}, {700, 60}}, 34.f);
 
   auto* manager = scene.Create("Blueprint UI Manager")->AddComponent<BlueprintUIManager>();
   manager->audioSource = parts.sfx;

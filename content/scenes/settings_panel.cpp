@@ -54,7 +54,8 @@ SettingsPanelParts BuildSettingsPanel(UiKit& kit, GameObject* canvas, const std:
   GameObject* card = kit.Panel(parts.panel, panelName + " Card", {anchor::Center, {0, 0}, {900, 810}}, palette::Panel);
   kit.Label(card, panelName + " Title", ShownText{"设置", "Settings"}, {anchor::Top, {0, -30}, {800, 90}}, 64.f);
 
-  kit.Label(card, "Pan Direction Caption", ShownText{"反转拖动方向", "Invert panning"}, {anchor::Top, {-250, -140}, {260, 60}}, 34.f,
+  kit.Label(card, "Pan Direction Caption", ShownText{"反转拖动方向", "Invert panning"},
+            {anchor::Top, {-250, -140}, {260, 60}}, 34.f,
             TextAnchor::MiddleLeft);
   Toggle* toggle = MakeToggle(kit, card, "Pan Direction Toggle", -140);
   Slider* pan = Row(kit, card, "Pan Speed Slider", ShownText{"拖动速度", "Pan speed"}, -230, 0.2f, 3.f);
