@@ -145,6 +145,8 @@ TEST(LanguageSession, EveryTextFollowsTheSettingsAtOnceAndTheChoiceSurvivesARest
     player.Click("Close Blueprint Panel Button");
     player.Click("Close Task Panel Button");
 
+    player.Click("AddCoinsBtn");
+    EXPECT_EQ(player.Expect("en", "rewarded video")["publisher"]["screen"], "rewardedVideo");
     player.Send({{"cmd", "advance"}, {"seconds", 121}});
     state = player.Expect("en", "meal screen");
     EXPECT_NE(InterfaceText(state, "Outcome Text").find("went hungry"), std::string::npos)
