@@ -16,8 +16,8 @@ struct Task_ {
   int currentAmount = 0;
   int rewardCoins = 0;      // authored only; nothing pays it
   // What the task panel shows, per language; taskName stays the key progress and saves match.
-  ShownText shownName;
-  ShownText shownDescription;
+  ShownText shownName{};
+  ShownText shownDescription{};
 
   bool IsCompleted() const { return currentAmount >= requiredAmount; }
 };
