@@ -18,6 +18,12 @@ void ChronicleView::Close() {
   gameObject()->SetActive(false);
 }
 
+void ChronicleView::OnCreate() {
+  languageSubscription_.Follow([self = Ref<ChronicleView>(this)] {
+    if (self && self->gameObject()->ActiveInHierarchy()) self->OnEnable();
+  });
+}
+
 void ChronicleView::OnEnable() {
   ChronicleKeeper* keeper = ChronicleKeeper::Instance.Get();
   if (!keeper) return;

@@ -5,6 +5,7 @@
 
 #include "game/chronicle/run_charts.h"
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -25,11 +26,13 @@ class ChronicleView : public Behaviour<ChronicleView> {
   void Open();
   void Close();
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
 
  private:
   void PlayClick();
+  LanguageSubscription languageSubscription_;
 };
 
 }  // namespace cb

@@ -82,7 +82,15 @@ void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
   }
 }
 
-void MealChartView::OnEnable() {
+void MealChartView::OnCreate() {
+  languageSubscription_.Follow([self = Ref<MealChartView>(this)] {
+    if (self && self->area && !self->area->Children().empty()) self->Draw();
+  });
+}
+
+void MealChartView::OnEnable() { Draw(); }
+
+void MealChartView::Draw() {
   ChronicleKeeper* keeper = ChronicleKeeper::Instance.Get();
   if (!keeper || !area) return;
   ChartCanvas canvas(area.Get());

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -16,11 +17,17 @@ inline constexpr std::size_t kMealChartDays = 7;
 
 void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle);
 
-// Redraws the chart in `area` every time the meal screen opens (the day has been closed by then).
+// Redraws the chart in `area` every time the meal screen opens (the day has been closed by then),
+// and in the other language when the player switches.
 class MealChartView : public Behaviour<MealChartView> {
  public:
   Ref<GameObject> area;
+  void OnCreate() override;
   void OnEnable() override;
+
+ private:
+  void Draw();
+  LanguageSubscription languageSubscription_;
 };
 
 }  // namespace cb

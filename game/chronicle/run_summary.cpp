@@ -40,9 +40,21 @@ std::string SeedText(const Chronicle& chronicle) {
   return Shown("种子: ", "Seed: ") + seed;
 }
 
+void RunSummaryView::OnCreate() {
+  languageSubscription_.Follow([self = Ref<RunSummaryView>(this)] {
+    if (self) self->OnEnable();
+  });
+}
+
 void RunSummaryView::OnEnable() {
   ChronicleKeeper* keeper = ChronicleKeeper::Instance.Get();
   if (keeper && label) label->SetText(RunSummaryText(keeper->Snapshot()));
+}
+
+void SeedLabelView::OnCreate() {
+  languageSubscription_.Follow([self = Ref<SeedLabelView>(this)] {
+    if (self) self->OnEnable();
+  });
 }
 
 void SeedLabelView::OnEnable() {

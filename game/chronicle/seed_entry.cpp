@@ -12,6 +12,12 @@ void SeedEntry::Open() { gameObject()->SetActive(true); }
 
 void SeedEntry::Close() { gameObject()->SetActive(false); }
 
+void SeedEntry::OnCreate() {
+  languageSubscription_.Follow([self = Ref<SeedEntry>(this)] {
+    if (self) self->Show();
+  });
+}
+
 void SeedEntry::OnEnable() {
   digits_.clear();
   Show();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -30,10 +31,12 @@ class SeedEntry : public Behaviour<SeedEntry> {
   void Start();
   std::optional<std::uint32_t> Typed() const;
 
+  void OnCreate() override;
   void OnEnable() override;
 
  private:
   void Show();
+  LanguageSubscription languageSubscription_;
   std::string digits_;
 };
 
