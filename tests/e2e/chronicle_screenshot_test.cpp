@@ -58,7 +58,7 @@ TEST(ChronicleScreenshot, ThePanelReadsOnAPhoneInLandscape) {
   const json probe = json::parse(in);
 
   int chartLabels = 0;
-  bool header = false;
+  bool header = false, firstDay = false, today = false;
   for (const json& label : probe["labels"]) {
     const std::string object = label["object"];
     if (object != "Chart Label" && object != "Chronicle Header" && object != "Chronicle Title") continue;
@@ -71,10 +71,13 @@ TEST(ChronicleScreenshot, ThePanelReadsOnAPhoneInLandscape) {
       EXPECT_GE(InkIn(picture, x0, y0, w, h), 8) << object << " \"" << text << "\" is blank";
     }
     chartLabels += object == "Chart Label";
+    firstDay |= text == "第1天";
+    today |= text == "第5天";
     header |= object == "Chronicle Header" && text.find("种子: 3") != std::string::npos;
   }
   EXPECT_GT(chartLabels, 20) << "the charts' titles, keys, scales and days";
   EXPECT_TRUE(header) << "the header names the run's seed";
+  EXPECT_TRUE(firstDay && today) << "the time line runs from the first day to the day in progress";
   std::filesystem::remove_all(dir);
 }
 
