@@ -7,6 +7,9 @@
 #include "game/chronicle/chronicle_keeper.h"
 #include "game/chronicle/chronicle_store.h"
 #include "game/chronicle/run_seed.h"
+#include "game/crafting/element_combiner.h"
+#include "game/goals/blueprint.h"
+#include "game/goals/task_manager.h"
 #include "game/settlement_scene.h"
 #include "platform/core/random.h"
 
@@ -36,6 +39,10 @@ class ChronicleKeeperTest : public SettlementTest {
     for (int units : openingFood) Food(units);
     keeper = s.Create("Chronicle Keeper")->AddComponent<ChronicleKeeper>();
     keeper->gameManager = p.gm;
+    combiner = s.Create("Element Combiner")->AddComponent<ElementCombiner>();
+    tasks = s.Create("Task Manager")->AddComponent<TaskManager>();
+    tasks->taskListAsset = std::make_shared<TaskList>();
+    tasks->taskListAsset->tasks = {{"Get 5 wood", "", 2, 0, 0}, {"Build A House", "", 1, 1, 0}};
   }
   GameObject* Food(int units) {
     GameObject* o = app.CreateObject("Food");
@@ -58,6 +65,8 @@ class ChronicleKeeperTest : public SettlementTest {
   int openingVillagers = 3;
   std::vector<int> openingFood{1, 1, 1, 1};
   ChronicleKeeper* keeper = nullptr;
+  ElementCombiner* combiner = nullptr;
+  TaskManager* tasks = nullptr;
 };
 
 TEST_F(ChronicleKeeperTest, TheOpeningStockIsNotMadeAndEveryLaterUnitIsMadeEatenOrGone) {
@@ -110,6 +119,32 @@ TEST_F(ChronicleKeeperTest, StarvedAtTheMealAreHungerDeathsAndEveryOtherDeathABa
   EXPECT_EQ(d.villagers, 3);
   EXPECT_EQ(d.peakVillagers, 4);
   EXPECT_EQ(keeper->chronicle().today.peakVillagers, 1) << "the next day starts with the survivors";
+}
+
+TEST_F(ChronicleKeeperTest, TheFirstHouseBlueprintsAndFinishedTasksAreNotedOnTheirDay) {
+  Blueprint::discoveredBlueprints->insert(2);  // discovered before this run's scene began
+  Open();
+  constexpr int kHouse = 11, kWood = 3;
+  combiner->OnElementProduced.Raise(kWood);
+  combiner->OnElementProduced.Raise(kHouse);
+  combiner->OnElementProduced.Raise(kHouse);
+  Blueprint::discoveredBlueprints->insert(7);
+  Blueprint::discoveredBlueprints->insert(2);
+  tasks->UpdateTaskProgress("Get 5 wood", 1);
+  tasks->UpdateTaskProgress("Get 5 wood", 1);
+  tasks->UpdateTaskProgress("Build A House", 1);  // already done when the scene began
+  Step();
+  const Chronicle& c = keeper->chronicle();
+  EXPECT_EQ(c.moments, (std::vector<Moment>{{1, MomentKind::FirstHouse, 0}, {1, MomentKind::Blueprint, 7}}));
+  EXPECT_EQ(c.today.recipesDiscovered, 1);
+  EXPECT_EQ(c.today.tasksFinished, 1);
+
+  Meal();
+  combiner->OnElementProduced.Raise(kHouse);
+  Step();
+  EXPECT_EQ(keeper->chronicle().moments.size(), 2u) << "one first house a run";
+  EXPECT_EQ(LastDay().recipesDiscovered, 1);
+  EXPECT_EQ(LastDay().tasksFinished, 1);
 }
 
 TEST_F(ChronicleKeeperTest, CoinsEarnedAndSpentAreKeptApart) {
