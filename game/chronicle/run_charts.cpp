@@ -175,7 +175,7 @@ void DrawTimeline(GameObject* area, const std::vector<Column>& columns, const Ch
   auto markAt = [&](std::size_t column, const Row& row, int count) {
     canvas.Dot(strip.Mid(column), row.y, mark, Tint(row.color, columns[column]));
     if (count > 1)
-      canvas.Label(std::to_string(count), strip.Mid(column) + 0.006f, row.y, {60.f, kLine}, {0.f, 0.5f}, kSmallSize,
+      canvas.Label(std::to_string(count), strip.Mid(column) + (mark / 2.f + 6.f) / std::max(size.x, 1.f), row.y, {60.f, kLine}, {0.f, 0.5f}, kSmallSize,
                    TextAnchor::MiddleLeft, row.color);
   };
   std::vector<int> blueprints(columns.size(), 0);
