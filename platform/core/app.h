@@ -114,6 +114,8 @@ class App {
   // Called by GameObject and Component.
   void OnComponentAdded(Component& component);
   void OnActiveChanged(GameObject& object, bool active);
+  // Queues a created component that has not started for the next start pass, if it can start now.
+  void QueueStart(Component& component);
 
  private:
   struct ServiceEntry {
@@ -136,6 +138,8 @@ class App {
   void PhysicsPass();
   void ProcessRemovals();
   void DestroyTree(GameObject* object);
+  template <class F>
+  void ForEachReady(std::vector<Ref<Component>>& list, F call);
   void MarkRemoving(GameObject* object);
   void LoadPendingScene();
   void BuildScene(int buildIndex);
@@ -153,6 +157,8 @@ class App {
   int pendingScene_ = -1;
 
   std::vector<Ref<Component>> components_;  // created components, in creation order
+  // The created components that override each frame step, in creation order.
+  std::vector<Ref<Component>> updaters_, lateUpdaters_, physicsSteppers_;
   uint64_t componentsVersion_ = 0;          // grows when a component is created or destroyed
   struct TypeCache {
     uint64_t version = ~0ull;
