@@ -187,27 +187,40 @@ void App::QueueStart(Component& c) {
 const std::vector<Component*>& App::ComponentsOfType(std::type_index type, bool (*matches)(Component*)) const {
   TypeCache& cache = typeCache_[type];
   cache.matches = matches;
-  if (cache.version != componentsVersion_) {
-    cache.components.clear();
+  if (cache.created != createdVersion_) {
+    cache.refs.clear();
     for (const Ref<Component>& ref : components_)
-      if (Component* c = ref.Get(); c && c->created_ && matches(c)) cache.components.push_back(c);
-    cache.version = componentsVersion_;
+      if (Component* c = ref.Get(); c && c->created_ && matches(c)) cache.refs.push_back(ref);
+    cache.created = createdVersion_;
+    cache.removed = ~0ull;
+  }
+  if (cache.removed != removedVersion_) {
+    std::erase_if(cache.refs, [](const Ref<Component>& ref) {
+      const Component* c = ref.Get();
+      return !c || !c->created_;
+    });
+    cache.components.clear();
+    for (const Ref<Component>& ref : cache.refs) cache.components.push_back(ref.Get());
+    cache.removed = removedVersion_;
   }
   return cache.components;
 }
 
-// A new component joins the lists that are up to date; destruction makes every list stale instead.
+// A new component joins the lists that saw every creation before it.
 void App::NoteCreated(Component& component) {
   components_.emplace_back(&component);
   const unsigned steps = component.FrameSteps();
   if (steps & Component::kUpdates) updaters_.emplace_back(&component);
   if (steps & Component::kLateUpdates) lateUpdaters_.emplace_back(&component);
   if (steps & Component::kPhysicsSteps) physicsSteppers_.emplace_back(&component);
-  const uint64_t before = componentsVersion_++;
+  const uint64_t before = createdVersion_++;
   for (auto& [type, cache] : typeCache_) {
-    if (cache.version != before) continue;
-    if (cache.matches(&component)) cache.components.push_back(&component);
-    cache.version = componentsVersion_;
+    if (cache.created != before) continue;
+    if (cache.matches(&component)) {
+      cache.refs.emplace_back(&component);
+      cache.components.push_back(&component);
+    }
+    cache.created = createdVersion_;
   }
 }
 
@@ -256,7 +269,7 @@ void App::DestroyTree(GameObject* object) {
   std::vector<GameObject*> children = object->children_;
   for (GameObject* child : children) DestroyTree(child);
   Ref<GameObject> self(object);
-  ++componentsVersion_;
+  ++removedVersion_;
   for (const auto& c : object->components_) {
     if (c->created_) {
       c->created_ = false;
@@ -269,7 +282,7 @@ void App::DestroyTree(GameObject* object) {
   object->parent_ = nullptr;
   removedSinceCompact_ += object->components_.size();
   if (Scene* scene = object->scene()) scene->Erase(object);
-  ++componentsVersion_;  // a lookup made by an OnRemove above may have listed the erased components
+  ++removedVersion_;  // a lookup made by an OnRemove above may have listed the erased components
 }
 
 void App::ProcessRemovals() {

@@ -159,10 +159,16 @@ class App {
   std::vector<Ref<Component>> components_;  // created components, in creation order
   // The created components that override each frame step, in creation order.
   std::vector<Ref<Component>> updaters_, lateUpdaters_, physicsSteppers_;
-  uint64_t componentsVersion_ = 0;          // grows when a component is created or destroyed
+  // Each grows when a component is created, or removed. A list that saw every creation is only
+  // filtered when components go (a board where pieces come and go every frame would otherwise walk
+  // every component of the board again for each type looked up).
+  uint64_t createdVersion_ = 0;
+  uint64_t removedVersion_ = 0;
   struct TypeCache {
-    uint64_t version = ~0ull;
+    uint64_t created = ~0ull;
+    uint64_t removed = ~0ull;
     bool (*matches)(Component*) = nullptr;
+    std::vector<Ref<Component>> refs;
     std::vector<Component*> components;
   };
   void NoteCreated(Component& component);

@@ -50,6 +50,9 @@ struct ColliderEntry {
   bool onGround = false;  // this step: touching a static collider from above
   bool woke = false;      // woken or moved by game code since the last step
   bool moved = false;     // put somewhere by game code since the last step
+  // Lifted from its rest because a moving body came near: it settles again after one quiet step,
+  // and what rests on it stays settled unless it really moves.
+  bool nudged = false;
   // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
   // on layer, and a piece whose support goes must fall).
   std::vector<ColliderEntry*> supporters;  // this step: settled pieces under this one
@@ -396,7 +399,13 @@ struct PhysicsWorld::Impl {
     body.forceActivationState(ISLAND_SLEEPING);
     e.settled = true;
     e.restSteps = 0;
-    for (ColliderEntry* under : e.supporters) under->dependents.emplace_back(e.collider);
+    e.nudged = false;
+    const Ref<Collider> self(e.collider);
+    for (ColliderEntry* under : e.supporters) {
+      std::erase_if(under->dependents, [](const Ref<Collider>& r) { return !r; });
+      if (std::find(under->dependents.begin(), under->dependents.end(), self) == under->dependents.end())
+        under->dependents.push_back(self);
+    }
   }
 
   // Pieces that settled on this one while it was settled lose their rest with it.
@@ -419,11 +428,26 @@ struct PhysicsWorld::Impl {
   }
 
   void Wake(ColliderEntry& e) {
+    if (e.settled) {
+      Unsettle(e);
+      e.body->activate(true);
+      MarkWoken(e);
+    } else if (!e.nudged) {
+      return;
+    }
+    e.nudged = false;
+    WakeDependents(e);
+  }
+
+  // A settled body in the way of a moving one becomes dynamic for the coming step; if it stays
+  // quiet it settles again right after it (a wandering animal brushing a pile lifts no more than
+  // the pieces it touches, and those only for a step).
+  void Nudge(ColliderEntry& e) {
     if (!e.settled) return;
     Unsettle(e);
     e.body->activate(true);
-    MarkWoken(e);
-    WakeDependents(e);
+    e.restSteps = kSettleSteps - 1;
+    e.nudged = true;
   }
 
   void WakeAllSettled() {
@@ -459,7 +483,7 @@ struct PhysicsWorld::Impl {
       explicit Reach(Impl* i) : impl(i) {}
       bool process(const btBroadphaseProxy* proxy) override {
         ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (e && e->inWorld && e->settled) impl->Wake(*e);
+        if (e && e->inWorld && e->settled) impl->Nudge(*e);
         return true;
       }
     } reach(this);
@@ -517,6 +541,7 @@ struct PhysicsWorld::Impl {
       bool quiet = e->onGround && !e->woke && Speed(*e) < kSettleSpeed &&
                    e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
+      if (e->nudged && !quiet) Wake(*e);  // it moves after all: what rested on it may fall
       if (e->restSteps >= kSettleSteps) SettleOne(*e);
     }
     for (auto& e : entries) e->woke = e->moved = false;
