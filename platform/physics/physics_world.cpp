@@ -8,6 +8,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/partner_pair_cache.h"
 
 namespace cb {
 
@@ -203,7 +204,8 @@ struct TriggerHits : btCollisionWorld::ContactResultCallback {
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  PartnerPairCache pairs;
+  btDbvtBroadphase broadphase{&pairs};
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
