@@ -441,7 +441,7 @@ struct PhysicsWorld::Impl {
     WakeDependents(e);
   }
 
-  // A settled body in the way of a moving one becomes dynamic for the coming step; if it stays
+  // A settled body near one that game code moved becomes dynamic for the coming step; if it stays
   // quiet it settles again right after it (a wandering animal brushing a pile lifts no more than
   // the pieces it touches, and those only for a step).
   void Nudge(ColliderEntry& e) {
@@ -480,12 +480,20 @@ struct PhysicsWorld::Impl {
   // Before the step: sleepers in the way of a fast body, or where game code just put one, wake now,
   // so that the step moves them (woken after it, they would have stopped the blow like a wall).
   void WakeSleepersInReach(float dt) {
+    // A fast body wakes what it is about to hit; one game code just put somewhere (a walking
+    // animal, a dropped piece) only nudges what is near it.
     struct Reach : btBroadphaseAabbCallback {
       Impl* impl;
+      bool fast = false;
       explicit Reach(Impl* i) : impl(i) {}
       bool process(const btBroadphaseProxy* proxy) override {
         ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (e && e->inWorld && e->settled) impl->Nudge(*e);
+        if (!e || !e->inWorld || !e->settled) return true;
+        if (fast) {
+          impl->Wake(*e);
+        } else {
+          impl->Nudge(*e);
+        }
         return true;
       }
     } reach(this);
@@ -493,7 +501,8 @@ struct PhysicsWorld::Impl {
       ColliderEntry& e = *entries[i];
       if (!e.inWorld || e.trigger || e.motion == Motion::Static || e.settled) continue;
       btVector3 v = e.body->getLinearVelocity();
-      if (!e.moved && !(e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed)) continue;
+      reach.fast = e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed;
+      if (!e.moved && !reach.fast) continue;
       btVector3 lo, hi;
       e.body->getAabb(lo, hi);
       btVector3 sweep = v * dt;
