@@ -96,8 +96,10 @@ int RunDesktop(const DesktopArgs& args) {
   }
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
-  desktop.window.width = args.windowWidth;
-  desktop.window.height = args.windowHeight;
+  if (args.windowWidth > 0 && args.windowHeight > 0) {
+    desktop.window.width = args.windowWidth;
+    desktop.window.height = args.windowHeight;
+  }
   desktop.window.vsync = !screenshot;
   desktop.window.title = GameTitle().Current();
   if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());

@@ -23,16 +23,8 @@ struct CommandLine {
   long long seed = -1;
   std::string screenshot;
   std::string script;
-  std::string windowSize;
+  std::string window;
 };
-
-// "844x390" into its two numbers; false for anything else.
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-  char x = 0;
-  char rest = 0;
-  return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width >= 200 &&
-         height >= 200 && width <= 8192 && height <= 8192;
-}
 
 int RunHeadless(const CommandLine& cmd) {
   cb::App app;
@@ -78,13 +70,9 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", cmd.scene, "First scene (Menu or CityBuilder)");
   cli.add_option("--frames", cmd.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");
-  cli.add_option("--window-size", cmd.windowSize, "The desktop window's size, WIDTHxHEIGHT (default 1280x720)")
-      ->check([](const std::string& text) {
-        int w = 0, h = 0;
-        return ParseWindowSize(text, w, h) ? std::string() : std::string("expected WIDTHxHEIGHT, e.g. 844x390");
-      });
   cli.add_option("--script", cmd.script, "Automation commands (one JSON object a line) to run first, as a replay")
       ->check(CLI::ExistingFile);
+  cli.add_option("--window", cmd.window, "Window size in pixels, WIDTHxHEIGHT (a phone: 844x390)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -105,7 +93,11 @@ int main(int argc, char** argv) {
     desktop.frames = cmd.frames;
     desktop.screenshot = cmd.screenshot;
     desktop.script = cmd.script;
-    if (!cmd.windowSize.empty()) ParseWindowSize(cmd.windowSize, desktop.windowWidth, desktop.windowHeight);
+    if (!cmd.window.empty() &&
+        std::sscanf(cmd.window.c_str(), "%dx%d", &desktop.windowWidth, &desktop.windowHeight) != 2) {
+      std::fprintf(stderr, "citybuilder: --window wants WIDTHxHEIGHT, e.g. 844x390\n");
+      return 2;
+    }
     return cb::RunDesktop(desktop);
   }
   return RunHeadless(cmd);

@@ -44,7 +44,7 @@ TEST(ChronicleScreenshot, ThePanelReadsOnAPhoneInLandscape) {
                                   {{"cmd", "click"}, {"name", "Pause Menu Button"}},
                                   {{"cmd", "click"}, {"name", "Chronicle Button"}}});
   const std::string png = dir + "/chronicle.png";
-  ProgramResult shot = RunCitybuilder({"--window-size", "844x390", "--prefs", prefs, "--script", script, "--screenshot",
+  ProgramResult shot = RunCitybuilder({"--window", "844x390", "--prefs", prefs, "--script", script, "--screenshot",
                                        png, "--frames", "3"},
                                       "", {"SDL_VIDEODRIVER=offscreen"});
   if (shot.exitCode != 0 && !std::filesystem::exists(png))
