@@ -171,6 +171,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
   AddRecipeHelpToCityBuilder(parts);
+  AddChronicleToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }

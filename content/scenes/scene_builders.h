@@ -64,6 +64,14 @@ void AddCreaturesToCityBuilder(CityBuilderParts& parts);
 // The recipe preview by the pointer and the blueprint panel's count of unknown recipes; after the
 // goals, whose panel it adds to.
 void AddRecipeHelpToCityBuilder(CityBuilderParts& parts);
+// The run's chronicle: its keeper, the meal chart, the game-over summary, the pause menu's seed and
+// chronicle panel. Call it after the pause menus.
+void AddChronicleToCityBuilder(CityBuilderParts& parts);
+
+class MenuManager;
+class UiKit;
+// The menu's new game from a typed seed.
+void AddSeedEntryToMenu(UiKit& kit, GameObject* canvas, GameObject* popups, MenuManager* menu);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);

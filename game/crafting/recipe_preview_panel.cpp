@@ -4,7 +4,6 @@
 
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
-#include "game/board/element_names.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
 #include "platform/core/app.h"
@@ -46,7 +45,7 @@ void RecipePreviewPanel::OnLateUpdate() {
   const ElementCombiner* combiner = ElementCombiner::Instance.Get();
   if (!combiner || !combiner->recipeBook) return Show("");
   const RecipeBook& book = *combiner->recipeBook;
-  const ShownNameOf name = [&book](int kind) { return ShownElementName(book, kind); };
+  const ShownNameOf name = [&book](int kind) { return book.ShownName(kind); };
 
   if (DraggableObject* carried = DraggableObject::Carried()) {
     Element* element = carried->element.Get();

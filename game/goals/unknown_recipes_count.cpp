@@ -12,7 +12,14 @@ int UnknownRecipesCount::Unknown() const {
   return recipeCount - known;
 }
 
-void UnknownRecipesCount::OnUpdate() {
+void UnknownRecipesCount::OnCreate() {
+  Refresh();
+  language_.Follow([this] { Refresh(); });
+}
+
+void UnknownRecipesCount::OnUpdate() { Refresh(); }
+
+void UnknownRecipesCount::Refresh() {
   Text* text = label.Get();
   if (!text) return;
   const int unknown = Unknown();

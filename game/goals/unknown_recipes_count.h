@@ -16,11 +16,14 @@ class UnknownRecipesCount : public Behaviour<UnknownRecipesCount> {
   // Recipes of the book not yet discovered.
   int Unknown() const;
 
+  void OnCreate() override;
   void OnUpdate() override;
 
  private:
+  void Refresh();
   int shownUnknown_ = -1;
   Language shownIn_ = Language::Chinese;
+  LanguageSubscription language_;  // a switch rewrites it at once, shown or not
 };
 
 }  // namespace cb

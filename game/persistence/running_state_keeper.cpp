@@ -8,7 +8,10 @@ namespace cb {
 
 void RunningStateKeeper::OnUpdate() {
   sinceRefresh_ += Time::deltaTime * GameManager::gameSpeed.Get();
-  if (sinceRefresh_ < kRefreshSeconds) return;
+  const int day = GameManager::day.Get();
+  const bool newDay = dayStored_ >= 0 && day != dayStored_;
+  dayStored_ = day;
+  if (!newDay && sinceRefresh_ < kRefreshSeconds) return;
   sinceRefresh_ = 0.f;
   RefreshStoredRunningState();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the stored day clock and running combinations close to the real ones between board saves,
-// so quitting mid-day or mid-work and loading again loses a few seconds at most, not the day.
+// so quitting mid-day or mid-work and loading again loses a few seconds at most, not the day. A meal
+// stores the new day number at once, so the clock is stored with it: a load never eats it twice.
 #include "platform/core/component.h"
 
 namespace cb {
@@ -13,6 +14,7 @@ class RunningStateKeeper : public Behaviour<RunningStateKeeper> {
 
  private:
   float sinceRefresh_ = 0.f;
+  int dayStored_ = -1;
 };
 
 }  // namespace cb

@@ -26,10 +26,14 @@ void GameManager::OnStart() {
   ShowSpeedFace(1);
   ChangeOverlays(1);
   ShowOrHideDragTutorial();
+  languageSubscription_.Follow([self = Ref<GameManager>(this)] {
+    if (self) self->SetDayText(self->day);
+  });
 }
 
 void GameManager::AddCoins(int amount) {
   coins += amount;
+  events.coinsChanged.Raise(amount);
   if (coinsText) coinsText->SetText(std::to_string(coins));
   PlayerPrefs::SetInt("Coins", coins);
   PlayerPrefs::Save();
@@ -39,11 +43,13 @@ void GameManager::AddBerries(int amount, GameObject* berryGO) {
   if (amount <= 0) return;
   berryList.push_back({berryGO, amount});
   totalBerryFeedPower += amount;
+  events.foodAdded.Raise(amount);
   UpdateFoodText();
 }
 
 void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
   if (amount >= 0 || !isRemoval) return;
+  const int before = totalBerryFeedPower;
   int remainder = -amount;
   Ref<GameObject> target(berryGO);
   size_t i = 0;
@@ -64,6 +70,7 @@ void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
     remainder -= taken;
     if (remainder < 1) break;
   }
+  if (before > totalBerryFeedPower) events.foodWithdrawn.Raise(before - totalBerryFeedPower);
   UpdateFoodText();
 }
 
@@ -72,7 +79,10 @@ void GameManager::AddBerries(int amount) {
   UpdateFoodText();
 }
 
-void GameManager::AddPeople(Human* human) { humans.push_back(human); }
+void GameManager::AddPeople(Human* human) {
+  humans.push_back(human);
+  events.villagerJoined.Raise();
+}
 
 void GameManager::UpdateFoodText() {
   if (berryText)
@@ -81,7 +91,7 @@ void GameManager::UpdateFoodText() {
 }
 
 void GameManager::SetDayText(int d) {
-  if (dayText) dayText->SetText("第" + std::to_string(d) + "天");
+  if (dayText) dayText->SetText(Shown("第" + std::to_string(d) + "天", "Day " + std::to_string(d)));
 }
 
 void GameManager::GameOverMM() {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "game/board/recipe_book.h"
+#include "game/settlement/settlement_events.h"
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -61,6 +63,7 @@ class GameManager : public Behaviour<GameManager> {
   Ref<Button> addBerriesButton, addPeopleButton;
   SharedRecipeBook recipeBook;  // templates of the rewarded elements
   Ref<Text> peopleText;
+  SettlementEvents events;
 
   // Coins: every change is stored and flushed at once, so a crash loses none.
   void AddCoins(int amount);
@@ -115,6 +118,7 @@ class GameManager : public Behaviour<GameManager> {
   void PlayOnce(const std::shared_ptr<AudioClip>& clip);
   Routine DragTutorialRoutine();
   Routine MuteRoutine();
+  LanguageSubscription languageSubscription_;  // rewrites the day label
 };
 
 // Overlay tint strength for a daylight intensity, as an 8-bit alpha (10 at night, 60 at noon).

@@ -5,6 +5,7 @@
 // it has landed, back to where it was. Bought blueprints reveal the next undiscovered recipe.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,7 @@
 
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -92,7 +94,13 @@ class GetNewItem : public Behaviour<GetNewItem> {
   RoutineHandle cameraTour_;
   bool touring_ = false;
   glm::vec3 tourHome_{0.f};  // where the camera stood before the first of quick purchases
+  void ShowTexts();
+  LanguageSubscription languageSubscription_;  // rewrites the button's caption and level hint
 };
+
+// The shop button's caption and its level hint, in the current language.
+std::string BuyButtonCaption(int price);
+std::string ButtonLevelText();
 
 // Lets the task manager raise the shop level without knowing the shop.
 void InstallShopLevelHook();

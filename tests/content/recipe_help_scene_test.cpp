@@ -76,7 +76,7 @@ TEST_F(RecipeHelpScene, AVillagerOverATreesCrownPreviewsTheChopAndAReleaseThereS
   EXPECT_TRUE(Report().target == Ref<GameObject>(tree->gameObject()));
   ASSERT_EQ(Report().starts.size(), 1u);
   EXPECT_EQ(Report().starts[0].recipeIndex, kChopRecipe);
-  EXPECT_NE(Report().text.find("wood"), std::string::npos) << "the result is named before the release: " << Report().text;
+  EXPECT_EQ(Report().text, "木头 或 树苗 · 6 秒 · 用掉 树 (5 次)") << "the result is named before the release";
   EXPECT_TRUE(PanelShown());
   EXPECT_TRUE(ElementCombiner::Instance->activeCombinations.empty()) << "nothing starts before the release";
 

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "../board/board_fixture.h"
-#include "game/board/element_names.h"
 #include "game/crafting/drop_preview.h"
 #include "platform/core/language.h"
 

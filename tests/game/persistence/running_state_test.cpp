@@ -3,6 +3,8 @@
 
 #include "game/crafting/element_combiner.h"
 #include "game/persistence/running_state.h"
+#include "game/persistence/running_state_keeper.h"
+#include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
 #include "platform/core/log.h"
 #include "save_fixture.h"
@@ -81,6 +83,7 @@ class RunningStateTest : public SaveFixture {
     moreContent = [this](Scene& s) {
       s.Create("Combiner")->AddComponent<ElementCombiner>()->recipeBook = book;
       light = s.Create("Light Manager")->AddComponent<LightManager>();
+      s.Create("Running State Keeper")->AddComponent<RunningStateKeeper>();
     };
   }
   LightManager* light = nullptr;
@@ -122,6 +125,25 @@ TEST_F(RunningStateTest, ALoadBringsBackTheClockAndTheWorkWhereTheSaveLeftThem) 
   EXPECT_EQ(berries(), 0) << "not yet";
   Frames(60);
   EXPECT_EQ(berries(), 1) << "it completes 10 s of work after it began, not 10 s after the load";
+}
+
+std::optional<RunningState> Stored() { return ParseRunningState(PlayerPrefs::GetString(kRunningStateKey)); }
+
+TEST_F(RunningStateTest, TheKeeperStoresTheClockEveryFewSecondsAndAtOnceWhenADayEnds) {
+  EnterGame();
+  Settle();
+  Manager().SaveGame();  // the board the keeper's refreshes refer to
+  light->timeOfDay = 60.f;
+  light->timeToEat = -10.f;
+  Frames(static_cast<int>(RunningStateKeeper::kRefreshSeconds * 60.f) + 2);
+  ASSERT_TRUE(Stored());
+  EXPECT_EQ(Stored()->timeToEat, -10.f) << "kept within a few seconds";
+
+  // A meal stores the new day at once; the clock goes with it, or a load would feed the village again.
+  light->timeToEat = LightManager::kEatReset;
+  GameManager::day = GameManager::day + 1;
+  Frame();
+  EXPECT_EQ(Stored()->timeToEat, LightManager::kEatReset);
 }
 
 TEST_F(RunningStateTest, ASaveWithoutTheRunningStateLoadsAsBefore) {
