@@ -7,6 +7,7 @@
 #include "game/board/element.h"
 #include "game/crafting/element_combiner.h"
 #include "game/crafting/recipe_preview_panel.h"
+#include "game/goals/blueprint.h"
 #include "platform/core/app.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -104,6 +105,21 @@ TEST_F(RecipeHelpScene, OverBareGroundThePreviewIsGone) {
   input->QueuePointerButton(0, false);
   Frames(1);
   EXPECT_TRUE(ElementCombiner::Instance->activeCombinations.empty());
+}
+
+TEST_F(RecipeHelpScene, HoveringAPieceListsTheKnownRecipesItTakesPartIn) {
+  Element* tree = First(kTree);
+  ASSERT_TRUE(tree);
+  MoveTo(ScreenOf(tree->transform().Position() + glm::vec3(0.f, 0.5f, 0.f)));
+  EXPECT_EQ(Report().mode, "") << "no recipe with a tree is known yet";
+  EXPECT_FALSE(PanelShown());
+
+  Blueprint::discoveredBlueprints = std::set<int>{kChopRecipe};
+  Frames(1);
+  ASSERT_EQ(Report().mode, "hover");
+  EXPECT_EQ(Report().recipes, std::vector<int>{kChopRecipe});
+  EXPECT_EQ(Report().text, "木头 或 树苗 = 1 村民 + 1 树");
+  EXPECT_TRUE(PanelShown());
 }
 
 }  // namespace
