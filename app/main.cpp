@@ -23,6 +23,7 @@ struct CommandLine {
   long long seed = -1;
   std::string screenshot;
   std::string script;
+  std::string window;
 };
 
 int RunHeadless(const CommandLine& cmd) {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");
   cli.add_option("--script", cmd.script, "Automation commands (one JSON object a line) to run first, as a replay")
       ->check(CLI::ExistingFile);
+  cli.add_option("--window", cmd.window, "Window size in pixels, WIDTHxHEIGHT (a phone: 844x390)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
     desktop.frames = cmd.frames;
     desktop.screenshot = cmd.screenshot;
     desktop.script = cmd.script;
+    if (!cmd.window.empty() &&
+        std::sscanf(cmd.window.c_str(), "%dx%d", &desktop.windowWidth, &desktop.windowHeight) != 2) {
+      std::fprintf(stderr, "citybuilder: --window wants WIDTHxHEIGHT, e.g. 844x390\n");
+      return 2;
+    }
     return cb::RunDesktop(desktop);
   }
   return RunHeadless(cmd);

@@ -33,6 +33,8 @@ class GameManager : public Behaviour<GameManager> {
   static constexpr const char* key_G_RewardAddBerries = "key_G_RewardAddBerries";
   static constexpr const char* key_G_RewardAddPeople = "key_G_RewardAddPeople";
   static constexpr const char* key_Reward_AddCoins = "key_Reward_AddCoins";
+  // Rewarded elements land within this distance of the board centre on both ground axes.
+  static constexpr float kRewardSpawnHalfWidth = 10.f;
 
   // Food units of one element on the board; at least 1 while listed.
   struct BerryItem {

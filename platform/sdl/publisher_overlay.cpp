@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/publisher/local_publisher.h"
+#include "platform/sdl/text_wrap.h"
 #include "platform/sdl/ui_fonts.h"
 
 namespace cb {
@@ -27,9 +29,20 @@ const PanelText kPanels[] = {
     {"moreGames", "更多游戏 More games", "更多游戏即将推出，敬请期待！\nMore games are on the way. Stay tuned!"},
 };
 
+// Over the game's interface (which is painted into the background list before this) and under the
+// card: a dim on the foreground list would lie over the card too and make it look see-through.
 void Dim(float alpha) {
   ImGuiIO& io = ImGui::GetIO();
-  ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(30, 20, 10, static_cast<int>(alpha * 255)));
+  ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(30, 20, 10, static_cast<int>(alpha * 255)));
+}
+
+// Body text wrapped to the card, Chinese punctuation kept at the end of its line.
+void WrappedText(const char* text) {
+  ImFont* font = ImGui::GetFont();
+  const float scale = ImGui::GetFontSize() / font->FontSize;
+  for (std::string_view line : WrapText(text, ImGui::GetContentRegionAvail().x,
+                                        [font, scale](char32_t c) { return font->GetCharAdvance(static_cast<ImWchar>(c)) * scale; }))
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
 }
 
 bool BeginCard(const char* id, ImVec2 size, UiFonts& fonts) {
@@ -39,7 +52,7 @@ bool BeginCard(const char* id, ImVec2 size, UiFonts& fonts) {
   ImGui::SetNextWindowFocus();
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 14.f);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(22, 18));
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.99f, 0.95f, 0.86f, 0.98f));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.99f, 0.95f, 0.86f, 1.f));
   ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.3f, 0.2f, 0.12f, 1.f));
   ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.87f, 0.55f, 0.27f, 1.f));
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.93f, 0.63f, 0.33f, 1.f));
@@ -101,9 +114,7 @@ bool PublisherOverlay::Draw() {
       if (BeginCard("##info", ImVec2(520, 300), fonts_)) {
         ImGui::Text("%s", panel.title);
         ImGui::Separator();
-        ImGui::PushTextWrapPos(0.f);
-        ImGui::TextUnformatted(panel.body);
-        ImGui::PopTextWrapPos();
+        WrappedText(panel.body);
         ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 62.f);
         if (CloseButton("关闭 Close")) publisher_.CloseInfoPanel();
       }
