@@ -16,7 +16,13 @@ struct CityBuilderInterface {
   Text* berryText = nullptr;
   Text* peopleText = nullptr;
   Button* speedButton = nullptr;
+  Text* speedCaption = nullptr;
   Button* menuButton = nullptr;
+  Text* mealForecastText = nullptr;
+  Button* idleButton = nullptr;
+  Text* idleCountText = nullptr;
+  GameObject* tutorialSlot = nullptr;  // the tutorials' one place on screen
+  Button* tutorialNextButton = nullptr;
   Slider* feedingSlider = nullptr;
   GameObject* freezeOverlay = nullptr;
   GameObject* speedOverlay = nullptr;
@@ -27,6 +33,8 @@ struct CityBuilderInterface {
   GameObject* hungerPanel = nullptr;
   Text* hungerTitle = nullptr;
   Text* hungerOutcome = nullptr;
+  GameObject* firstMealExplanation = nullptr;
+  GameObject* mealChartArea = nullptr;  // an empty place on the meal screen for a chart
   Button* resumeButton = nullptr;
   GameObject* gameOverPanel = nullptr;
   Button* gameOverMenuButton = nullptr;
@@ -61,6 +69,10 @@ void AddSaveToCityBuilder(CityBuilderParts& parts);
 void AddCameraToCityBuilder(CityBuilderParts& parts);
 
 void AddCreaturesToCityBuilder(CityBuilderParts& parts);
+// The tutorials one at a time, and the idle villagers' marks and button (after the shop, whose
+// tutorial joins the others).
+void AddTutorialsToCityBuilder(CityBuilderParts& parts);
+void AddIdleVillagersToCityBuilder(CityBuilderParts& parts);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);

@@ -10,6 +10,7 @@
 
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -54,10 +55,18 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> eatTutorial, speedTutorial, saleTutorial, dragTutorial;
   bool finishedEatTutorial = false;
   bool finishedSpeedTutorial = false;
+  // The drag tutorial stays until the player has put a villager to work (or it was shown in an
+  // earlier run).
+  bool finishedDragTutorial = false;
   Ref<Text> berryText;
+  Ref<Text> mealForecastText;  // beside the food counter: the coming meal; may be absent
   Ref<Text> coinsText;
   std::array<std::string, 3> timeButtonSpritesArray;  // faces: stopped, normal, fast
   Ref<Button> timeButton;
+  // What each face means, under it on the button; may be absent.
+  Ref<Text> timeButtonCaption;
+  std::array<ShownText, 3> timeButtonCaptions{
+      ShownText{"已停止", "Stopped"}, ShownText{"正常速度", "Normal"}, ShownText{"五倍速", "Fast ×5"}};
   Ref<Button> addCoinsButton;
   Ref<GameObject> freezeOverlay, speedOverlay;
   Ref<Button> addBerriesButton, addPeopleButton;
@@ -85,6 +94,7 @@ class GameManager : public Behaviour<GameManager> {
   void ChangeOverlays(int i);
   void UpdateOverlayOpacity(float lightIntensity);
   void OnHover();
+  // The player has done what the drag tutorial asks: hides it for the rest of the run.
   void HideDragTutorial();
   void MuteSFXTemporarily();
 
@@ -113,9 +123,10 @@ class GameManager : public Behaviour<GameManager> {
   void RestoreTutorials();
   void ShowOrHideDragTutorial();
   void CheckEatTutorial();
+  void WatchDragTutorial();
+  void ShowMealForecast();
   void HandleSpeedKeys();
   void PlayOnce(const std::shared_ptr<AudioClip>& clip);
-  Routine DragTutorialRoutine();
   Routine MuteRoutine();
 };
 

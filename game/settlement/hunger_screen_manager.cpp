@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -55,6 +56,8 @@ void HungerScreenManager::ShowHungerScreen(int hungryCount, int deadCount) {
   }
   if (titleText) titleText->SetText("到时间吃饭了!");
   if (outcomeText) outcomeText->SetText(HungerOutcomeText(hungryCount, deadCount));
+  // The day has just moved on: day 2 means this was the game's first meal.
+  if (firstMealExplanation) firstMealExplanation->SetActive(GameManager::day == 2);
 }
 
 void HungerScreenManager::ResumeGame() {

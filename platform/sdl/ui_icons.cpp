@@ -108,9 +108,11 @@ const std::map<std::string, Painter>& Painters() {
       {"icon_blueprint",
        [](const Pen& p) {
          p.draw.AddRectFilled(p.P(-0.85f, -0.7f), p.P(0.85f, 0.7f), p.ink, p.W(0.1f));
-         for (float x : {-0.4f, 0.05f, 0.5f}) p.draw.AddLine(p.P(x, -0.6f), p.P(x, 0.6f), p.light, p.W(0.05f));
-         for (float y : {-0.25f, 0.2f}) p.draw.AddLine(p.P(-0.75f, y), p.P(0.75f, y), p.light, p.W(0.05f));
-         p.draw.AddRect(p.P(-0.5f, -0.4f), p.P(0.2f, 0.35f), p.light, 0.f, 0, p.W(0.12f));
+         // A plan on the sheet: a grid and the outline of a house.
+         for (float x : {-0.4f, 0.05f, 0.5f}) p.draw.AddLine(p.P(x, -0.6f), p.P(x, 0.6f), p.dark, p.W(0.05f));
+         for (float y : {-0.25f, 0.2f}) p.draw.AddLine(p.P(-0.75f, y), p.P(0.75f, y), p.dark, p.W(0.05f));
+         ImVec2 house[5] = {p.P(-0.45f, 0.45f), p.P(-0.45f, -0.05f), p.P(0.f, -0.45f), p.P(0.45f, -0.05f), p.P(0.45f, 0.45f)};
+         p.draw.AddPolyline(house, 5, p.dark, ImDrawFlags_Closed, p.W(0.14f));
        }},
       {"icon_berries",
        [](const Pen& p) {
@@ -143,10 +145,14 @@ const std::map<std::string, Painter>& Painters() {
          Zz(p, p.dark, -0.45f, -0.15f, 0.45f);
          Zz(p, p.dark, 0.05f, -0.55f, 0.3f);
        }},
+      // The "magic button": a big star and a small one.
       {"icon_shop",
        [](const Pen& p) {
-         Star(p, 0.9f, 0.4f, p.ink);
-         p.draw.AddCircleFilled(p.P(-0.15f, -0.1f), 0.12f * p.u, p.light, 10);
+         Star(p, 0.8f, 0.36f, p.ink);
+         Pen small = p;
+         small.c = p.P(0.7f, -0.7f);
+         small.u = p.u * 0.3f;
+         Star(small, 1.f, 0.45f, p.ink);
        }},
       {"icon_meal",
        [](const Pen& p) {
