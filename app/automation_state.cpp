@@ -12,6 +12,8 @@
 #include "game/crafting/element_combiner.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
+#include "game/settlement/meal_forecast.h"
+#include "game/presentation/idle_villagers.h"
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
 #include "platform/core/time.h"
@@ -47,6 +49,7 @@ json Elements(App& app, ElementIds& ids) {
     if (auto* human = o->GetComponent<Human>()) {
       entry["health"] = human->health;
       entry["isInBattle"] = human->isInBattle;
+      entry["idle"] = IsIdleVillager(*human);
     }
     if (auto* animal = o->GetComponent<Animal>()) {
       entry["health"] = animal->health;
@@ -85,7 +88,10 @@ json Settlement(App& app) {
       s["coins"] = manager->coins;
       s["food"] = manager->totalBerryFeedPower;
       s["foodNeed"] = 2 * Human::count.Get();
+      const MealForecast meal = ForecastMeal(*manager);
+      s["nextMeal"] = {{"villagers", meal.villagers}, {"foodNeeded", meal.foodNeeded}, {"hungry", meal.hungry}};
     }
+  if (auto* idle = app.FindObjectOfType<IdleVillagers>()) s["idleVillagers"] = idle->Idle().size();
   if (auto* light = app.FindObjectOfType<LightManager>()) {
     s["timeOfDay"] = light->timeOfDay;
     s["timeToEat"] = light->timeToEat;

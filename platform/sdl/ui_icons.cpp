@@ -61,7 +61,7 @@ using Painter = std::function<void(const Pen&)>;
 const std::map<std::string, Painter>& Painters() {
   static const std::map<std::string, Painter> painters{
       // The speed faces say what the clock does now: a stop square, one arrow, two arrows.
-      {"speed_stopped", [](const Pen& p) { p.draw.AddRectFilled(p.P(-0.5f, -0.5f), p.P(0.5f, 0.5f), p.ink, p.W(0.12f)); }},
+      {"speed_stopped", [](const Pen& p) { p.draw.AddRectFilled(p.P(-0.58f, -0.58f), p.P(0.58f, 0.58f), p.ink, p.W(0.12f)); }},
       {"speed_normal", [](const Pen& p) { Triangle(p, -0.45f, 0.6f); }},
       {"speed_fast",
        [](const Pen& p) {
@@ -74,6 +74,7 @@ const std::map<std::string, Painter>& Painters() {
          Tick(p);
        }},
       {"box_empty", [](const Pen& p) { Box(p); }},
+      {"tick", [](const Pen& p) { Tick(p); }},
       {"icon_pause",
        [](const Pen& p) {
          p.draw.AddRectFilled(p.P(-0.55f, -0.65f), p.P(-0.15f, 0.65f), p.ink, p.W(0.08f));
@@ -93,7 +94,7 @@ const std::map<std::string, Painter>& Painters() {
        [](const Pen& p) {
          p.draw.AddTriangleFilled(p.P(-0.9f, -0.05f), p.P(0.f, -0.85f), p.P(0.9f, -0.05f), p.ink);
          p.draw.AddRectFilled(p.P(-0.62f, -0.1f), p.P(0.62f, 0.8f), p.ink);
-         p.draw.AddRectFilled(p.P(-0.18f, 0.25f), p.P(0.18f, 0.8f), p.light);
+         p.draw.AddRectFilled(p.P(-0.18f, 0.25f), p.P(0.18f, 0.8f), p.dark);
        }},
       {"icon_tasks",
        [](const Pen& p) {

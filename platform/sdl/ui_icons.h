@@ -1,8 +1,9 @@
 #pragma once
 // The interface's icons, drawn from sprite names with ImGui's draw list, so no picture file is
-// needed: the speed button's faces, the task list's boxes, and the "icon_*" sprites the buttons and
-// counters carry (pause, options, home, tasks, blueprint, berries, villager, coins, idle, shop,
-// meal). An icon fills the square centred in its rectangle.
+// needed: the speed button's faces, the task list's boxes and the toggles' tick, the idle mark over
+// villagers, and the "icon_*" sprites the buttons and counters carry (pause, options, home, tasks,
+// blueprint, berries, villager, coins, idle, shop, meal, day). An icon fills the square centred in
+// its rectangle.
 #include <string>
 #include <vector>
 
