@@ -58,8 +58,7 @@ void WrapParagraph(std::string_view p, float width, const std::function<float(ch
     while (i < g.size()) {
       if (i > start && MayBreakBetween(g[i - 1].code, g[i].code)) lastBreak = i;
       float w = advance(g[i].code);
-      bool hangs = IsClosing(g[i].code) && i > start;
-      if (width > 0.f && used + w > width && i > start && !hangs && g[i].code != ' ') break;
+      if (width > 0.f && used + w > width && i > start && g[i].code != ' ') break;
       used += w;
       ++i;
     }

@@ -2,7 +2,8 @@
 // Breaking a label's text into lines that fit a width, for Chinese as well as English: a line may
 // break at a space or between two Chinese characters, never just before closing punctuation
 // ("。", "，", "！", ")" ...) and never just after opening punctuation ("（", "「" ...). Closing
-// punctuation that does not fit hangs past the edge rather than starting a line alone.
+// punctuation that does not fit takes the character before it to the next line rather than start
+// a line alone.
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -32,8 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextWrapTest,
     ::testing::Values(
         WrapCase{"chinese breaks between characters", "一二三四五六", 4, {"一二三四", "五六"}},
-        WrapCase{"a full stop hangs instead of starting a line", "一二三四。", 4, {"一二三四。"}},
-        WrapCase{"a comma never starts a line", "一二三四，五六", 4, {"一二三四，", "五六"}},
+        WrapCase{"a full stop takes the last character along", "一二三四。", 4, {"一二三", "四。"}},
+        WrapCase{"a comma never starts a line", "一二三四，五六", 4, {"一二三", "四，五六"}},
+        WrapCase{"a full stop that fits stays", "一二三。", 4, {"一二三。"}},
         WrapCase{"an opening bracket never ends a line", "一二三（四五）", 4, {"一二三", "（四五）"}},
         WrapCase{"english breaks at spaces", "one two three", 8, {"one two", "three"}},
         WrapCase{"a word longer than the line is cut", "abcdefgh", 3, {"abc", "def", "gh"}},
