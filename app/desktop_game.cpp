@@ -10,10 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content_loader.h"
+#include "content/content_service.h"
 #include "content/game_setup.h"
 #include "game/settlement/game_manager.h"
 #include "game/shop/get_new_item.h"
+#include "content/shown_text_sample.h"
 #include "platform/core/app.h"
+#include "platform/core/language.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
@@ -22,6 +25,9 @@
 
 namespace cb {
 namespace {
+
+// The window's title: the game's name, as the menu shows it.
+ShownText GameTitle() { return {"村庄", "Village"}; }
 
 glm::vec4 ToColor(const RgbColor& c) { return {c.r, c.g, c.b, 1.f}; }
 
@@ -124,6 +130,8 @@ int RunDesktop(const DesktopArgs& args) {
     desktop.window.width = args.windowWidth;
     desktop.window.height = args.windowHeight;
   }
+  desktop.window.title = GameTitle().Current();
+  if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
   std::unique_ptr<DesktopRuntime> runtime = DesktopRuntime::Open(app, desktop, &error);
   if (!runtime) {
@@ -133,6 +141,8 @@ int RunDesktop(const DesktopArgs& args) {
     return 1;
   }
   InstallLooks(runtime->renderer());
+  LanguageSubscription titleFollowsLanguage;
+  titleFollowsLanguage.Follow([&runtime] { runtime->window().SetTitle(GameTitle().Current()); });
   std::string first = args.scene.empty() ? DefaultFirstScene() : args.scene;
   if (!app.LoadSceneNow(first)) {
     std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());

@@ -69,7 +69,7 @@ CameraControl* AddCameraControl(UiKit& kit, CityBuilderParts& parts) {
   return control;
 }
 
-GameObject* Notice(UiKit& kit, GameObject* parent, const std::string& name, const std::string& text, Placement at,
+GameObject* Notice(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& text, Placement at,
                    glm::vec4 color) {
   GameObject* panel = kit.Panel(parent, name, at, color);
   panel->GetComponent<Image>()->raycastTarget = false;
@@ -103,15 +103,15 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
   shop->buyButtonText = kit.Label(button->gameObject(), "Shop Button Text", "", {anchor::Bottom, {0, 6}, {at.size.x - 12, 110}},
                                   24.f, TextAnchor::MiddleCenter, palette::DarkInk);
   shop->buttonLevelText = kit.Label(parts.canvas, "Shop Level Text", "", hud::ShopNoticePlacement(96, {460, 90}), 28.f);
-  shop->notEnoughText = Notice(kit, parts.canvas, "Not Enough Coins Text", "金币不够!", hud::ShopNoticePlacement(0, {320, 80}),
-                               {1.f, 0.75f, 0.7f, 0.95f});
+  shop->notEnoughText = Notice(kit, parts.canvas, "Not Enough Coins Text", ShownText{"金币不够!", "Not enough coins!"},
+                               hud::ShopNoticePlacement(0, {320, 80}), {1.f, 0.75f, 0.7f, 0.95f});
   shop->notEnoughText->SetActive(false);
   // In the tutorials' one place on screen, shown in its turn.
   GameObject* slot = parts.ui.tutorialSlot ? parts.ui.tutorialSlot : parts.canvas;
   shop->blueprintTutorial =
       TutorialPanel(kit, slot, "Blueprint Tutorial",
                     {"点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.",
-                     "Press this magic button: 1 coin buys something new, maybe a blueprint."});
+                     "Tap the magic button: 1 coin buys something new, maybe a blueprint."});
   shop->audioSource = parts.sfx;
   shop->clickSound = Resources::LoadAudioClip("Audio/click");
   if (parts.content) {

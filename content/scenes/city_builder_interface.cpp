@@ -35,7 +35,7 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
   GameObject* bar = kit.Panel(canvas, "Top Bar", {anchor::TopLeft, {kEdge, -kTopGap}, {kTopBarWidth, kTopBarHeight}},
                               glm::vec4(glm::vec3(palette::Panel), 0.92f));
   bar->GetComponent<Image>()->raycastTarget = false;
-  ui.dayText = kit.Label(bar, "Day Text", "第1天", {anchor::Left, {10, 0}, {140, kTopBarHeight}}, 42.f);
+  ui.dayText = kit.Label(bar, "Day Text", Shown("第1天", "Day 1"), {anchor::Left, {10, 0}, {140, kTopBarHeight}}, 42.f);
   ui.coinsText = IconCounter(kit, bar, "Coins Text", {"金币", "Coins"}, "icon_coins", kCoinGold,
                              {anchor::Left, {156, 0}, {160, kTopBarHeight}}, "0");
   ui.berryText = IconCounter(kit, bar, "Berries Text", {"食物", "Food"}, "icon_berries", kBerryRed,
@@ -43,7 +43,7 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
 
   // The coming meal: how long until it, what it needs and who would go hungry.
   GameObject* meal = Invisible(kit, bar, "Meal Cell", {anchor::Left, {508, 0}, {410, kTopBarHeight}});
-  kit.Label(meal, "Feeding Caption", ShownText{"离吃饭还有", "Until the meal"}, {anchor::TopLeft, {0, -4}, {150, 32}},
+  kit.Label(meal, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::TopLeft, {0, -4}, {150, 32}},
             22.f, TextAnchor::MiddleLeft);
   ui.feedingSlider = kit.MakeSlider(meal, "Feeding Slider", {anchor::TopRight, {-6, -12}, {250, 16}},
                                     {0.95f, 0.72f, 0.25f, 1.f}, false);
@@ -67,12 +67,12 @@ void BuildTutorialSlot(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui)
   GameObject* slot = Invisible(kit, canvas, "Tutorial Slot", {anchor::TopRight, {-kEdge, -kTopGap}, {kTutorialWidth, kTopBarHeight}});
   ui.tutorialSlot = slot;
   auto tutorial = [&](const std::string& name, const ShownText& hint) { return TutorialPanel(kit, slot, name, hint); };
-  ui.dragTutorial = tutorial("Drag Tutorial", {"按住并拖动村民, 把他放到树上去砍柴.", "Hold and drag a villager onto a tree to chop wood."});
+  ui.dragTutorial = tutorial("Drag Tutorial", {"按住并拖动村民, 把他放到树上去砍柴.", "Press and drag a villager onto a tree to chop wood."});
   ui.eatTutorial = tutorial("Eat Tutorial", {"每天结束时, 每个村民要吃 2 份食物. 去采些浆果吧!",
-                                             "At the end of each day every villager eats 2 food. Go and gather berries!"});
+                                             "At the end of each day every villager eats 2 food. Go and pick some berries!"});
   ui.speedTutorial = tutorial("Speed Tutorial", {"点击右上角的按钮可以暂停或加快时间.",
                                                  "The button at the top right stops or speeds up time."});
-  ui.saleTutorial = tutorial("Sale Tutorial", {"把东西扔进火山就能换金币.", "Drop things into the volcano to earn coins."});
+  ui.saleTutorial = tutorial("Sale Tutorial", {"把东西扔进火山就能换金币.", "Throw things into the volcano for coins."});
   ui.tutorialNextButton = kit.MakeButton(slot, "Tutorial Next Button", ShownText{"知道了", "Got it"},
                                          {anchor::Right, {0, 0}, {kTutorialButtonWidth, kTopBarHeight}}, palette::Button, 26.f);
   ui.tutorialNextButton->gameObject()->SetActive(false);
@@ -103,7 +103,7 @@ void BuildLeftColumn(UiKit& kit, GameObject* canvas) {
 void BuildHungerPanel(UiKit& kit, GameObject* popups, CityBuilderInterface& ui) {
   ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {900, 820}}, palette::Panel);
-  ui.hungerTitle = kit.Label(card, "Title Text", "到时间吃饭了!", {anchor::Top, {0, -30}, {840, 90}}, 64.f);
+  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"}, {anchor::Top, {0, -30}, {840, 90}}, 64.f);
   ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Top, {0, -130}, {840, 130}}, 42.f);
   Text* rule = kit.Label(card, "First Meal Text",
                          ShownText{"每到吃饭时间, 每个村民要吃 2 份食物, 先吃最早的食物. 只吃到 1 份的村民掉 2 点生命, "
@@ -116,7 +116,7 @@ void BuildHungerPanel(UiKit& kit, GameObject* popups, CityBuilderInterface& ui) 
   ui.firstMealExplanation->SetActive(false);
   // Kept free for a small chart of the days so far.
   ui.mealChartArea = Invisible(kit, card, "Meal Chart Area", {anchor::Top, {0, -450}, {820, 210}});
-  ui.resumeButton = kit.MakeButton(card, "Resume Button", "继续", {anchor::Bottom, {0, 36}, {320, 100}});
+  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"}, {anchor::Bottom, {0, 36}, {320, 100}});
   ui.hungerPanel->SetActive(false);
 }
 
@@ -146,10 +146,13 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
   ui.gameOverPanel = kit.Overlay(popups, "Game Over Panel", {0.05f, 0.f, 0.f, 0.7f}, true);
   GameObject* gameOverCard =
       kit.Panel(ui.gameOverPanel, "Game Over Card", {anchor::Center, {0, 0}, {820, 460}}, palette::Panel);
-  kit.Label(gameOverCard, "Game Over Title", "游戏结束", {anchor::Top, {0, -50}, {760, 110}}, 80.f);
-  kit.Label(gameOverCard, "Game Over Text", "村子里一个人也没有了.", {anchor::Center, {0, 10}, {760, 80}}, 40.f);
+  kit.Label(gameOverCard, "Game Over Title", ShownText{"游戏结束", "Game Over"},
+            {anchor::Top, {0, -50}, {760, 110}}, 80.f);
+  kit.Label(gameOverCard, "Game Over Text", ShownText{"村子里一个人也没有了.", "Nobody is left in the village."},
+            {anchor::Center, {0, 10}, {760, 80}}, 40.f);
   ui.gameOverMenuButton =
-      kit.MakeButton(gameOverCard, "Game Over Menu Button", "返回菜单", {anchor::Bottom, {0, 40}, {360, 110}});
+      kit.MakeButton(gameOverCard, "Game Over Menu Button", ShownText{"返回菜单", "Back to Menu"},
+                     {anchor::Bottom, {0, 40}, {360, 110}});
   ui.gameOverPanel->SetActive(false);
   return ui;
 }

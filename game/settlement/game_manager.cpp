@@ -28,6 +28,9 @@ void GameManager::OnStart() {
   ShowSpeedFace(1);
   ChangeOverlays(1);
   ShowOrHideDragTutorial();
+  languageSubscription_.Follow([self = Ref<GameManager>(this)] {
+    if (self) self->SetDayText(self->day);
+  });
 }
 
 void GameManager::OnUpdate() {
@@ -102,7 +105,7 @@ void GameManager::ShowMealForecast() {
 }
 
 void GameManager::SetDayText(int d) {
-  if (dayText) dayText->SetText("第" + std::to_string(d) + "天");
+  if (dayText) dayText->SetText(Shown("第" + std::to_string(d) + "天", "Day " + std::to_string(d)));
 }
 
 void GameManager::GameOverMM() {

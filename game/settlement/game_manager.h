@@ -128,6 +128,7 @@ class GameManager : public Behaviour<GameManager> {
   void HandleSpeedKeys();
   void PlayOnce(const std::shared_ptr<AudioClip>& clip);
   Routine MuteRoutine();
+  LanguageSubscription languageSubscription_;  // rewrites the day label
 };
 
 // Overlay tint strength for a daylight intensity, as an 8-bit alpha (10 at night, 60 at noon).
