@@ -26,12 +26,12 @@ MealForecast ForecastMeal(const GameManager& manager) {
 }
 
 ShownText MealForecastText(const MealForecast& f) {
-  if (f.villagers == 0) return {"下一餐: 没有村民要吃饭", "Next meal: nobody to feed"};
+  if (f.villagers == 0) return {"下一餐: 没有村民要吃饭", "Nobody to feed"};
   const std::string need = std::to_string(f.foodNeeded);
-  if (f.hungry == 0) return {"下一餐需 " + need + " 份 · 够吃", "Next meal: " + need + " food · enough"};
+  if (f.hungry == 0) return {"下一餐需 " + need + " 份 · 够吃", "Needs " + need + " food · enough"};
   const std::string hungry = std::to_string(f.hungry);
   return {"下一餐需 " + need + " 份 · " + hungry + " 人会挨饿",
-          "Next meal: " + need + " food · " + hungry + (f.hungry == 1 ? " goes" : " go") + " hungry"};
+          "Needs " + need + " food · " + hungry + (f.hungry == 1 ? " goes" : " go") + " hungry"};
 }
 
 }  // namespace cb

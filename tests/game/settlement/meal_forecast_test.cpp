@@ -76,10 +76,10 @@ TEST_F(MealForecastTest, ShowsTheForecastInTheChosenLanguage) {
   Step();
   EXPECT_EQ(forecast->text(), "下一餐需 2 份 · 1 人会挨饿");
   SetCurrentLanguage(Language::English);
-  EXPECT_EQ(forecast->text(), "Next meal: 2 food · 1 goes hungry");
+  EXPECT_EQ(forecast->text(), "Needs 2 food · 1 goes hungry");
   AddFood(2);
   Step();
-  EXPECT_EQ(forecast->text(), "Next meal: 2 food · enough");
+  EXPECT_EQ(forecast->text(), "Needs 2 food · enough");
 }
 
 }  // namespace
