@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "content/game_setup.h"
 #include "game/board/element.h"
 #include "game/creatures/human.h"
+#include "game/goals/blueprint.h"
+#include "game/goals/blueprint_ui_manager.h"
 #include "game/settlement/game_manager.h"
 #include "platform/core/app.h"
 #include "platform/core/scene.h"
@@ -184,6 +187,86 @@ TEST_F(HudSceneTest, IdleVillagersAreMarkedCountedAndVisitedInTurn) {
   Step();
   EXPECT_EQ(TextOf("Idle Villagers Text"), std::to_string(villagers - 1));
 }
+
+TEST_F(HudSceneTest, ThePausePanelThePauseMenuAndTheMenuButtonAreToldApart) {
+  auto iconOf = [&](const std::string& button) { return app.Find(button)->FindChild("Icon")->GetComponent<Image>()->sprite; };
+  auto captionOf = [&](const std::string& button) { return app.Find(button)->FindChild("Text")->GetComponent<Text>()->text(); };
+  const std::string buttons[] = {"Pause Button", "Pause Menu Button", "Menu Button"};
+  std::set<std::string> icons, captions;
+  for (const std::string& b : buttons) {
+    icons.insert(iconOf(b));
+    captions.insert(captionOf(b));
+  }
+  EXPECT_EQ(icons.size(), 3u);
+  EXPECT_EQ(captions.size(), 3u);
+  // Each pause screen carries the icon and the name of the button that opens it.
+  ClickOn("Pause Menu Button");
+  const std::string menuTitle = TextOf("Pause Menu Title");
+  EXPECT_EQ(menuTitle, captionOf("Pause Menu Button"));
+  EXPECT_EQ(app.Find("Pause Menu Card")->FindChild("Title Icon")->GetComponent<Image>()->sprite, iconOf("Pause Menu Button"));
+  ClickOn("Resume Game Button");
+  ClickOn("Pause Button");
+  EXPECT_EQ(app.Find("Pause Panel Card")->FindChild("Title Icon")->GetComponent<Image>()->sprite, iconOf("Pause Button"));
+  EXPECT_NE(TextOf("Pause Panel Title"), menuTitle);
+}
+
+// Open panels stay below the counters, on a desktop window and on a phone held sideways, and the
+// blueprint panel holds a card for every recipe of the book.
+struct ScreenSize {
+  int width, height;
+};
+
+class OpenPanels : public HudSceneTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    saved_ = {Screen::width, Screen::height};
+    Screen::width = GetParam().width;
+    Screen::height = GetParam().height;
+  }
+  void TearDown() override {
+    Screen::width = saved_.width;
+    Screen::height = saved_.height;
+  }
+  Rect RectOf(const std::string& name) { return app.Find(name)->GetComponent<RectTransform>()->ScreenRect(); }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  }
+  ScreenSize saved_{};
+};
+
+TEST_P(OpenPanels, NeverCoverTheCountersAndHoldEveryBlueprint) {
+  const Rect counters = RectOf("Top Bar");
+  ClickOn("Tasks Button");
+  ASSERT_TRUE(app.Find("Task Panel"));
+  const Rect tasks = RectOf("Task Panel");
+  EXPECT_FALSE(Overlap(tasks, counters));
+  EXPECT_LE(tasks.yMax(), static_cast<float>(Screen::height)) << "the task panel fits the window";
+  ClickOn("Close Task Panel Button");
+
+  // Every recipe discovered: the panel is as full as it gets.
+  for (int recipe = 0; recipe < static_cast<int>(ContentService::Current()->recipeBook()->recipes.size()); ++recipe)
+    Blueprint::discoveredBlueprints->insert(recipe);
+  app.FindObjectOfType<BlueprintUIManager>()->ForcePopulateBlueprintsFromSavedIndex();
+  ClickOn("Blueprints Button");
+  Step();
+  const Rect panel = RectOf("Blueprint Panel");
+  EXPECT_FALSE(Overlap(panel, counters));
+  EXPECT_LE(panel.yMax(), static_cast<float>(Screen::height));
+  std::vector<GameObject*> cards;
+  for (GameObject* card : app.Find("Blueprint Cards")->Children())
+    if (!card->IsRemoving()) cards.push_back(card);
+  EXPECT_EQ(cards.size(), ContentService::Current()->recipeBook()->recipes.size());
+  for (const GameObject* card : cards) {
+    const Rect r = card->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(r.x >= panel.x && r.xMax() <= panel.xMax() && r.y >= panel.y && r.yMax() <= panel.yMax())
+        << card->GetComponentInChildren<Text>()->text() << " lies outside the panel";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, OpenPanels, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{844, 390}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace cb
