@@ -35,28 +35,29 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
   GameObject* bar = kit.Panel(canvas, "Top Bar", {anchor::TopLeft, {kEdge, -kTopGap}, {kTopBarWidth, kTopBarHeight}},
                               glm::vec4(glm::vec3(palette::Panel), 0.92f));
   bar->GetComponent<Image>()->raycastTarget = false;
-  ui.dayText = kit.Label(bar, "Day Text", Shown("第1天", "Day 1"), {anchor::Left, {10, 0}, {140, kTopBarHeight}}, 42.f);
+  // "第100天" still fits.
+  ui.dayText = kit.Label(bar, "Day Text", Shown("第1天", "Day 1"), {anchor::Left, {6, 0}, {146, kTopBarHeight}}, 38.f);
   ui.coinsText = IconCounter(kit, bar, "Coins Text", {"金币", "Coins"}, "icon_coins", kCoinGold,
-                             {anchor::Left, {156, 0}, {160, kTopBarHeight}}, "0");
+                             {anchor::Left, {154, 0}, {150, kTopBarHeight}}, "0");
   ui.berryText = IconCounter(kit, bar, "Berries Text", {"食物", "Food"}, "icon_berries", kBerryRed,
-                             {anchor::Left, {322, 0}, {180, kTopBarHeight}}, "0/0");
+                             {anchor::Left, {306, 0}, {180, kTopBarHeight}}, "0/0");
 
   // The coming meal: how long until it, what it needs and who would go hungry.
-  GameObject* meal = Invisible(kit, bar, "Meal Cell", {anchor::Left, {508, 0}, {410, kTopBarHeight}});
-  kit.Label(meal, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::TopLeft, {0, -4}, {150, 32}},
+  GameObject* meal = Invisible(kit, bar, "Meal Cell", {anchor::Left, {492, 0}, {380, kTopBarHeight}});
+  kit.Label(meal, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::TopLeft, {0, -4}, {140, 32}},
             22.f, TextAnchor::MiddleLeft);
-  ui.feedingSlider = kit.MakeSlider(meal, "Feeding Slider", {anchor::TopRight, {-6, -12}, {250, 16}},
+  ui.feedingSlider = kit.MakeSlider(meal, "Feeding Slider", {anchor::TopRight, {-6, -12}, {230, 16}},
                                     {0.95f, 0.72f, 0.25f, 1.f}, false);
   ui.feedingSlider->SetMinValue(-70.f);
   ui.feedingSlider->SetMaxValue(50.f);
   ui.feedingSlider->SetValueWithoutNotify(-70.f);
-  ui.mealForecastText = kit.Label(meal, "Meal Forecast Text", ShownText{"", ""}, {anchor::BottomLeft, {0, 4}, {404, 38}},
+  ui.mealForecastText = kit.Label(meal, "Meal Forecast Text", ShownText{"", ""}, {anchor::BottomLeft, {0, 4}, {376, 38}},
                                   26.f, TextAnchor::MiddleLeft);
 
   ui.peopleText = IconCounter(kit, bar, "People Text", {"村民", "Villagers"}, "icon_villager", kVillagerBlue,
-                              {anchor::Left, {924, 0}, {160, kTopBarHeight}}, "0");
+                              {anchor::Left, {876, 0}, {150, kTopBarHeight}}, "0");
   ui.idleButton = IconButton(kit, bar, "Idle Villagers Button", {"空闲", "Idle"}, "icon_idle",
-                             {anchor::Left, {1090, 0}, {168, kTopBarHeight - 12}}, {palette::ButtonDark, palette::Ink, 24.f});
+                             {anchor::Left, {1030, 0}, {160, kTopBarHeight - 12}}, {palette::ButtonDark, palette::Ink, 24.f});
   // The count sits beside the caption: "zz 空闲 3".
   ui.idleCountText = kit.Label(ui.idleButton->gameObject(), "Idle Villagers Text", "0",
                                {anchor::Right, {-8, 0}, {44, kTopBarHeight - 12}}, 36.f, TextAnchor::MiddleRight);
@@ -64,7 +65,7 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
 
 // The one tutorial on screen, at the top right above the speed button, and its "next" button.
 void BuildTutorialSlot(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
-  GameObject* slot = Invisible(kit, canvas, "Tutorial Slot", {anchor::TopRight, {-kEdge, -kTopGap}, {kTutorialWidth, kTopBarHeight}});
+  GameObject* slot = TutorialSlot(kit, canvas);
   ui.tutorialSlot = slot;
   auto tutorial = [&](const std::string& name, const ShownText& hint) { return TutorialPanel(kit, slot, name, hint); };
   ui.dragTutorial = tutorial("Drag Tutorial", {"按住并拖动村民, 把他放到树上去砍柴.", "Press and drag a villager onto a tree to chop wood."});

@@ -62,10 +62,28 @@ Text* IconCounter(UiKit& kit, GameObject* parent, const std::string& name, const
   return kit.Label(cell, name, initial, {anchor::BottomRight, {0, 2}, {textWidth, 46}}, 38.f, TextAnchor::MiddleLeft);
 }
 
+GameObject* TutorialSlot(UiKit& kit, GameObject* canvas) {
+  GameObject* slot = kit.Panel(canvas, "Tutorial Slot", {}, {0, 0, 0, 0});
+  slot->GetComponent<Image>()->raycastTarget = false;
+  auto* rect = slot->GetComponent<RectTransform>();
+  rect->anchorMin = {0.f, 1.f};
+  rect->anchorMax = rect->pivot = {1.f, 1.f};
+  rect->sizeDelta = {-(hud::kTutorialSlotLeft + hud::kEdge), hud::kTopBarHeight};
+  rect->anchoredPosition = {-hud::kEdge, -hud::kTopGap};
+  return slot;
+}
+
 GameObject* TutorialPanel(UiKit& kit, GameObject* slot, const std::string& name, const ShownText& hint) {
-  GameObject* panel = kit.Panel(slot, name, hud::TutorialPanelPlacement(), {0.98f, 0.92f, 0.74f, 0.97f});
+  GameObject* panel = kit.Panel(slot, name, {}, {0.98f, 0.92f, 0.74f, 0.97f});
   panel->GetComponent<Image>()->raycastTarget = false;
-  kit.Label(panel, name + " Text", hint, hud::TutorialTextPlacement(), 26.f, TextAnchor::MiddleCenter, palette::DarkInk);
+  auto* rect = panel->GetComponent<RectTransform>();
+  rect->Stretch();
+  rect->pivot = {0.f, 0.5f};
+  rect->sizeDelta = {-(hud::kTutorialButtonWidth + hud::kColumnGapInStrip), 0.f};
+  Text* text = kit.Label(panel, name + " Text", hint, {}, 26.f, TextAnchor::MiddleCenter, palette::DarkInk);
+  auto* textRect = text->gameObject()->GetComponent<RectTransform>();
+  textRect->Stretch();
+  textRect->sizeDelta = {-24.f, -6.f};
   panel->SetActive(false);
   return panel;
 }

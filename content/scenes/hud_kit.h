@@ -25,7 +25,10 @@ Button* IconButton(UiKit& kit, GameObject* parent, const std::string& name, cons
 Text* IconCounter(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& caption,
                   const std::string& icon, glm::vec4 iconColor, Placement at, const std::string& initial);
 
-// A tutorial panel for the tutorial slot, built hidden (the tutorial sequence shows it in its turn).
+// The tutorial slot: from the end of the top bar to the window's right edge, whatever its width.
+GameObject* TutorialSlot(UiKit& kit, GameObject* canvas);
+// A tutorial panel filling the slot but for its "next" button, built hidden (the tutorial sequence
+// shows it in its turn).
 GameObject* TutorialPanel(UiKit& kit, GameObject* slot, const std::string& name, const ShownText& hint);
 
 }  // namespace cb

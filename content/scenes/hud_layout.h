@@ -10,10 +10,13 @@
 namespace cb::hud {
 
 inline constexpr float kEdge = 8.f;             // from the window's edges
+inline constexpr float kColumnGapInStrip = 8.f;
 inline constexpr float kTopGap = 4.f;
 inline constexpr float kTopBarHeight = 80.f;    // the phone's top margin is about 88 units
-inline constexpr float kTopBarWidth = 1266.f;
-inline constexpr float kTutorialWidth = 620.f;  // what is left of the top strip at 16:9
+inline constexpr float kTopBarWidth = 1196.f;
+// The tutorial slot takes the rest of the top strip: about 700 units at 16:9, 600 at 16:10, 900 on
+// a phone.
+inline constexpr float kTutorialSlotLeft = kEdge + kTopBarWidth + kColumnGapInStrip;
 inline constexpr float kTutorialButtonWidth = 110.f;
 
 inline constexpr float kColumnWidth = 140.f;  // the desktop's side margin is about 166 units
@@ -47,13 +50,6 @@ inline Placement RightColumn(int slot, float height = kColumnButtonHeight) {
   return {anchor::TopRight, {-kEdge, -RightColumnY(slot)}, {kColumnWidth, height}};
 }
 
-// Inside the tutorial slot: the panel on the left, the "next" button on the right.
-inline Placement TutorialPanelPlacement() {
-  return {anchor::Left, {0.f, 0.f}, {kTutorialWidth - kTutorialButtonWidth - kColumnGap, kTopBarHeight}};
-}
-inline Placement TutorialTextPlacement() {
-  return {anchor::Center, {0.f, 0.f}, {kTutorialWidth - kTutorialButtonWidth - kColumnGap - 24.f, kTopBarHeight - 6.f}};
-}
 
 // The shop at the bottom of the right column; its notices open to its left, over the board, only
 // for a moment.
