@@ -4,6 +4,9 @@
 
 #include "app/element_ids.h"
 #include "content/content_service.h"
+#include "game/chronicle/chronicle_json.h"
+#include "game/chronicle/chronicle_keeper.h"
+#include "game/chronicle/chronicle_store.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/creatures/animal.h"
@@ -211,6 +214,19 @@ json Landmarks(App& app) {
   return marks;
 }
 
+// The live record in the game scene (the day in progress up to date), the stored one elsewhere.
+json ChronicleState() {
+  ChronicleKeeper* keeper = ChronicleKeeper::Instance.Get();
+  const Chronicle record = keeper ? keeper->Snapshot() : ReadStoredChronicle();
+  json c = json::parse(ChronicleToJson(record));
+  const RunTotals t = record.Totals();
+  c["totals"] = {{"daysSurvived", t.daysSurvived},       {"mostVillagers", t.mostVillagers},
+                 {"foodMade", t.foodMade},               {"recipesDiscovered", t.recipesDiscovered},
+                 {"diedOfHunger", t.diedOfHunger},       {"diedInBattle", t.diedInBattle}};
+  c["counting"] = keeper && keeper->IsCounting();
+  return c;
+}
+
 }  // namespace
 
 json DumpState(App& app, ElementIds& ids) {
@@ -229,6 +245,8 @@ json DumpState(App& app, ElementIds& ids) {
   s["interface"] = Interface();
   s["publisher"] = PublisherScreen();
   s["landmarks"] = Landmarks(app);
+  s["chronicle"] = ChronicleState();
+  s["seed"] = s["chronicle"]["seed"];
   if (Camera* camera = Camera::main())
     s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
   return s;

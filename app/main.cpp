@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--automation", cmd.automation, "Read JSON commands from standard input (with --headless)");
   cli.add_option("--fps", cmd.fps, "Frames per second of the fixed step")->check(CLI::Range(1.0, 1000.0));
   cli.add_option("--prefs", cmd.prefs, "Preference store file (default: the user's data directory)");
-  cli.add_option("--seed", cmd.seed, "Random seed")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", cmd.seed, "Seed of the first new run (and of the random numbers), 0 to 999999999")
+      ->check(CLI::Range(0LL, 999'999'999LL));
   cli.add_option("--scene", cmd.scene, "First scene (Menu or CityBuilder)");
   cli.add_option("--frames", cmd.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");

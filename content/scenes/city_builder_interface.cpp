@@ -100,23 +100,23 @@ void BuildLeftColumn(UiKit& kit, GameObject* canvas) {
   IconButton(kit, rewards, "AddCoinsBtn", {"5 金币", "5 coins"}, "icon_coins", {anchor::Top, {0, -RewardButtonY(2)}, size}, reward);
 }
 
-// The meal screen: its title and outcome, once the rule of the meal, room for a chart, resume.
+// The meal screen: its title and outcome, once the rule of the meal, and resume. The chronicle grows
+// the card at its bottom for its chart.
 void BuildHungerPanel(UiKit& kit, GameObject* popups, CityBuilderInterface& ui) {
   ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {900, 820}}, palette::Panel);
-  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"}, {anchor::Top, {0, -30}, {840, 90}}, 64.f);
-  ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Top, {0, -130}, {840, 130}}, 42.f);
+  GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {900, 560}}, palette::Panel);
+  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"},
+                             {anchor::Top, {0, -24}, {840, 90}}, 64.f);
+  ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Top, {0, -120}, {840, 110}}, 42.f);
   Text* rule = kit.Label(card, "First Meal Text",
                          ShownText{"每到吃饭时间, 每个村民要吃 2 份食物, 先吃最早的食物. 只吃到 1 份的村民掉 2 点生命, "
                                    "一点也没吃到的掉 4 点, 生命耗尽就会饿死. 食物数字旁边会提前告诉你下一餐够不够.",
                                    "At every meal each villager eats 2 food, the oldest first. A villager who gets only 1 "
                                    "loses 2 health, one who gets none loses 4, and one out of health starves. The note "
                                    "beside the food counter tells you ahead whether the next meal is covered."},
-                         {anchor::Top, {0, -270}, {820, 170}}, 28.f, TextAnchor::UpperCenter, {0.95f, 0.85f, 0.6f, 1.f});
+                         {anchor::Top, {0, -236}, {840, 164}}, 28.f, TextAnchor::UpperCenter, {0.95f, 0.85f, 0.6f, 1.f});
   ui.firstMealExplanation = rule->gameObject();
   ui.firstMealExplanation->SetActive(false);
-  // Kept free for a small chart of the days so far.
-  ui.mealChartArea = Invisible(kit, card, "Meal Chart Area", {anchor::Top, {0, -450}, {820, 210}});
   ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"}, {anchor::Bottom, {0, 36}, {320, 100}});
   ui.hungerPanel->SetActive(false);
 }

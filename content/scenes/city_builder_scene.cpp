@@ -175,6 +175,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddCameraToCityBuilder(parts);
   AddTutorialsToCityBuilder(parts);
   AddIdleVillagersToCityBuilder(parts);
+  AddChronicleToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }

@@ -34,7 +34,6 @@ struct CityBuilderInterface {
   Text* hungerTitle = nullptr;
   Text* hungerOutcome = nullptr;
   GameObject* firstMealExplanation = nullptr;
-  GameObject* mealChartArea = nullptr;  // an empty place on the meal screen for a chart
   Button* resumeButton = nullptr;
   GameObject* gameOverPanel = nullptr;
   Button* gameOverMenuButton = nullptr;
@@ -73,6 +72,14 @@ void AddCreaturesToCityBuilder(CityBuilderParts& parts);
 // tutorial joins the others).
 void AddTutorialsToCityBuilder(CityBuilderParts& parts);
 void AddIdleVillagersToCityBuilder(CityBuilderParts& parts);
+// The run's chronicle: its keeper, the meal chart, the game-over summary, the pause menu's seed and
+// chronicle panel. Call it after the pause menus.
+void AddChronicleToCityBuilder(CityBuilderParts& parts);
+
+class MenuManager;
+class UiKit;
+// The menu's new game from a typed seed.
+void AddSeedEntryToMenu(UiKit& kit, GameObject* canvas, GameObject* popups, MenuManager* menu);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);

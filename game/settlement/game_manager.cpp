@@ -40,6 +40,7 @@ void GameManager::OnUpdate() {
 
 void GameManager::AddCoins(int amount) {
   coins += amount;
+  events.coinsChanged.Raise(amount);
   if (coinsText) coinsText->SetText(std::to_string(coins));
   PlayerPrefs::SetInt("Coins", coins);
   PlayerPrefs::Save();
@@ -49,11 +50,13 @@ void GameManager::AddBerries(int amount, GameObject* berryGO) {
   if (amount <= 0) return;
   berryList.push_back({berryGO, amount});
   totalBerryFeedPower += amount;
+  events.foodAdded.Raise(amount);
   UpdateFoodText();
 }
 
 void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
   if (amount >= 0 || !isRemoval) return;
+  const int before = totalBerryFeedPower;
   int remainder = -amount;
   Ref<GameObject> target(berryGO);
   size_t i = 0;
@@ -74,6 +77,7 @@ void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
     remainder -= taken;
     if (remainder < 1) break;
   }
+  if (before > totalBerryFeedPower) events.foodWithdrawn.Raise(before - totalBerryFeedPower);
   UpdateFoodText();
 }
 
@@ -82,7 +86,10 @@ void GameManager::AddBerries(int amount) {
   UpdateFoodText();
 }
 
-void GameManager::AddPeople(Human* human) { humans.push_back(human); }
+void GameManager::AddPeople(Human* human) {
+  humans.push_back(human);
+  events.villagerJoined.Raise();
+}
 
 void GameManager::UpdateFoodText() {
   if (berryText)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/recipe_book.h"
+#include "game/settlement/settlement_events.h"
 #include "platform/core/component.h"
 #include "platform/core/language.h"
 #include "platform/core/process_wide.h"
@@ -72,6 +73,7 @@ class GameManager : public Behaviour<GameManager> {
   Ref<Button> addBerriesButton, addPeopleButton;
   SharedRecipeBook recipeBook;  // templates of the rewarded elements
   Ref<Text> peopleText;
+  SettlementEvents events;
 
   // Coins: every change is stored and flushed at once, so a crash loses none.
   void AddCoins(int amount);

@@ -93,6 +93,7 @@ void GameManager::RewardAddCoins() {
   PlayerPrefs::SetInt("Coins", stored);
   // A watched video must not be lost to a crash right after it.
   PlayerPrefs::Save();
+  events.coinsChanged.Raise(stored - coins);
   coins = stored;
   if (coinsText) coinsText->SetText(std::to_string(coins));
 }
