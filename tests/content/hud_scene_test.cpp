@@ -101,7 +101,9 @@ TEST_F(TutorialsInTheGameScene, TheyComeOneAtATimeInTheirOrderInOnePlaceOffTheBo
   EXPECT_LT(slot.yMax(), Screen::height * 0.1f) << "in the top strip";
   for (const auto& object : app.ActiveScene().Objects())
     for (const char* name : kTutorials)
-      if (object->name == name) EXPECT_EQ(object->GetComponent<RectTransform>()->ScreenRect(), slot) << name;
+      if (object->name == name) {
+        EXPECT_EQ(object->GetComponent<RectTransform>()->ScreenRect(), slot) << name;
+      }
   Step(600);  // no timer hides it
   EXPECT_EQ(Shown(), std::vector<std::string>{"Drag Tutorial"});
 

@@ -35,7 +35,9 @@ TEST(HudSession, TheStateTellsTheComingMealAndTheIdleVillagers) {
   state = session.Send({{"cmd", "state"}})["state"];
   EXPECT_EQ(state["settlement"]["idleVillagers"], villagers - 1);
   for (const json& e : state["elements"])
-    if (e["id"] == villager["id"]) EXPECT_FALSE(e["idle"].get<bool>()) << e;
+    if (e["id"] == villager["id"]) {
+      EXPECT_FALSE(e["idle"].get<bool>()) << e;
+    }
 
   const json cameraBefore = state["camera"]["position"];
   ASSERT_TRUE(session.Send({{"cmd", "click"}, {"name", "Idle Villagers Button"}})["ok"]);
