@@ -19,6 +19,8 @@
 #include "game/crafting/recipe_preview_panel.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
+#include "game/settlement/meal_forecast.h"
+#include "game/presentation/idle_villagers.h"
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
 #include "platform/core/screen.h"
@@ -68,6 +70,7 @@ json Elements(App& app, ElementIds& ids) {
     if (auto* human = o->GetComponent<Human>()) {
       entry["health"] = human->health;
       entry["isInBattle"] = human->isInBattle;
+      entry["idle"] = IsIdleVillager(*human);
     }
     if (auto* animal = o->GetComponent<Animal>()) {
       entry["health"] = animal->health;
@@ -106,7 +109,10 @@ json Settlement(App& app) {
       s["coins"] = manager->coins;
       s["food"] = manager->totalBerryFeedPower;
       s["foodNeed"] = 2 * Human::count.Get();
+      const MealForecast meal = ForecastMeal(*manager);
+      s["nextMeal"] = {{"villagers", meal.villagers}, {"foodNeeded", meal.foodNeeded}, {"hungry", meal.hungry}};
     }
+  if (auto* idle = app.FindObjectOfType<IdleVillagers>()) s["idleVillagers"] = idle->Idle().size();
   if (auto* light = app.FindObjectOfType<LightManager>()) {
     s["timeOfDay"] = light->timeOfDay;
     s["timeToEat"] = light->timeToEat;

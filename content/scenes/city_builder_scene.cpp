@@ -121,6 +121,8 @@ void BuildCityBuilderScene(Scene& scene) {
   manager->peopleText = ui.peopleText;
   manager->timeButton = ui.speedButton;
   manager->timeButtonSpritesArray = {"speed_stopped", "speed_normal", "speed_fast"};
+  manager->timeButtonCaption = ui.speedCaption;
+  manager->mealForecastText = ui.mealForecastText;
   manager->freezeOverlay = ui.freezeOverlay;
   manager->speedOverlay = ui.speedOverlay;
   manager->eatTutorial = ui.eatTutorial;
@@ -153,6 +155,7 @@ void BuildCityBuilderScene(Scene& scene) {
   hunger->outcomeText = ui.hungerOutcome;
   hunger->resumeButton = ui.resumeButton;
   hunger->gameOverPanel = ui.gameOverPanel;
+  hunger->firstMealExplanation = ui.firstMealExplanation;
   ui.resumeButton->onClick.Add([hunger] { hunger->ResumeGame(); });
 
   GameObject* gameOverObject = scene.Create("Game Over Manager");
@@ -171,6 +174,8 @@ void BuildCityBuilderScene(Scene& scene) {
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
   AddRecipeHelpToCityBuilder(parts);
+  AddTutorialsToCityBuilder(parts);
+  AddIdleVillagersToCityBuilder(parts);
   AddChronicleToCityBuilder(parts);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "game/creatures/human.h"
+#include "game/settlement/meal_forecast.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/text.h"
 
 namespace cb {
@@ -29,6 +31,11 @@ void GameManager::OnStart() {
   languageSubscription_.Follow([self = Ref<GameManager>(this)] {
     if (self) self->SetDayText(self->day);
   });
+}
+
+void GameManager::OnUpdate() {
+  HandleSpeedKeys();
+  WatchDragTutorial();
 }
 
 void GameManager::AddCoins(int amount) {
@@ -87,7 +94,21 @@ void GameManager::AddPeople(Human* human) {
 void GameManager::UpdateFoodText() {
   if (berryText)
     berryText->SetText(std::to_string(totalBerryFeedPower) + "/" + std::to_string(2 * Human::count.Get()));
+  ShowMealForecast();
   CheckEatTutorial();
+}
+
+void GameManager::ShowMealForecast() {
+  Text* label = mealForecastText.Get();
+  if (!label) return;
+  const MealForecast forecast = ForecastMeal(*this);
+  ShownText text = MealForecastText(forecast);
+  // The label follows a language switch between two changes of the food.
+  if (auto* shown = label->gameObject()->GetComponent<LocalizedText>())
+    shown->Set(std::move(text));
+  else
+    label->SetText(text.Current());
+  label->color = forecast.hungry > 0 ? glm::vec4(1.f, 0.55f, 0.45f, 1.f) : glm::vec4(0.7f, 0.92f, 0.6f, 1.f);
 }
 
 void GameManager::SetDayText(int d) {

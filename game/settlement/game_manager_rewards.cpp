@@ -23,7 +23,7 @@ constexpr int kBerryIndex = 6;
 constexpr int kVillagerIndex = 0;
 constexpr int kRewardCoins = 5;
 constexpr int kBerriesPerVillager = 2;
-constexpr float kSpawnHalfWidth = 10.f;
+constexpr float kSpawnHalfWidth = GameManager::kRewardSpawnHalfWidth;
 constexpr float kSpawnHeight = 2.f;
 constexpr int kSpotTries = 20;
 

@@ -243,6 +243,10 @@ void SceneRenderer::FitShadowMap(const DrawList& list) {
   lightViewProjection_ = proj * view;
 }
 
+glm::mat4 SceneRenderer::ModelOf(const MeshDrawItem& item) {
+  return item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+}
+
 void SceneRenderer::PlaceItems(const DrawList& list) {
   ViewFrustum view(viewProjection_);
   placements_.resize(list.meshes.size());
@@ -251,7 +255,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     Placement& at = placements_[i];
-    at.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+    at.model = ModelOf(item);
     const GpuMesh& mesh = MeshFor(*item.mesh);
     at.centre = glm::vec3(at.model * glm::vec4(mesh.boundsCentre(), 1.f));
     // A little spare for the walk hop and the working swing.

@@ -56,6 +56,9 @@ class SceneRenderer : public AppService {
   static constexpr float kTinyPixelsPerUnit = 10.f;
   // The detail for a view with this many shadow casters in it, at this zoom.
   static MeshDetail DetailFor(int castersInView, float pixelsPerUnit);
+  // Where a draw item's mesh is placed in the world: its object's pose with the mesh fitted to
+  // the collider (before the walk and the working swing).
+  static glm::mat4 ModelOf(const MeshDrawItem& item);
 
   explicit SceneRenderer(App& app);
   ~SceneRenderer() override;
