@@ -202,7 +202,9 @@ TEST_F(CombinationTest, ResultsLandInARingAroundThePileNeverOnAVillagerOrInTheVo
     const glm::vec3 v = volcano->transform().Position();
     EXPECT_FALSE(std::abs(at.x - v.x) < 1.f && std::abs(at.z - v.z) < 1.f) << "not in the volcano";
     for (Element* other : landed)
-      if (other != e) EXPECT_GT(glm::distance(at, other->transform().Position()), 0.5f) << "not on each other";
+      if (other != e) {
+        EXPECT_GT(glm::distance(at, other->transform().Position()), 0.5f) << "not on each other";
+      }
   }
 }
 

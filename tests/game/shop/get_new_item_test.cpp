@@ -325,7 +325,9 @@ TEST_P(FramingTest, ThePointEndsInsideTheMiddleOfTheViewWithTheLeastMove) {
   EXPECT_LE(std::abs(place.x), 0.6f + 1e-3f);
   EXPECT_LE(std::abs(place.y), 0.6f + 1e-3f);
   // The least move puts a point from outside on the edge of the middle, not in its centre.
-  if (c.moves) EXPECT_NEAR(std::max(std::abs(place.x), std::abs(place.y)), 0.6f, 1e-3f);
+  if (c.moves) {
+    EXPECT_NEAR(std::max(std::abs(place.x), std::abs(place.y)), 0.6f, 1e-3f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, FramingTest,
