@@ -49,7 +49,13 @@ void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
   j["width"] = probe.width;
   j["height"] = probe.height;
   j["meshes"] = nlohmann::json::array();
-  for (const ProbedMesh& m : probe.meshes) j["meshes"].push_back({{"object", m.object}, {"mesh", m.mesh}, {"x", m.x}, {"y", m.y}, {"underInterface", m.underInterface}});
+  for (const ProbedMesh& m : probe.meshes)
+    j["meshes"].push_back({{"object", m.object},
+                           {"mesh", m.mesh},
+                           {"x", m.x},
+                           {"y", m.y},
+                           {"underInterface", m.underInterface},
+                           {"drawn", {{"x", m.drawn.x}, {"y", m.drawn.y}, {"width", m.drawn.width}, {"height", m.drawn.height}}}});
   if (probe.hasFloorPoint) j["floor"] = {{"x", probe.floorX}, {"y", probe.floorY}};
   j["labels"] = nlohmann::json::array();
   for (const ProbedLabel& l : probe.labels)

@@ -53,21 +53,6 @@ bool ColliderBox(const GameObject& object, glm::vec3& size, glm::vec3& centre) {
   return true;
 }
 
-// Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
-// a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
-// a key without a mesh becomes a box of the collider's size.
-glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
-  glm::vec3 size, centre;
-  if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
-  if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
-  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
-  float nominal = 2.f * MeshRestDepth(key);
-  if (nominal <= 0.f) return glm::mat4(1.f);
-  float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
-  if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
-  return glm::scale(glm::mat4(1.f), glm::vec3(k));
-}
-
 bool HasOwnRenderer(const GameObject& object) { return object.GetComponentInChildren<MeshRenderer>() != nullptr; }
 
 float LongestAxis(const glm::mat4& m) {
@@ -88,6 +73,25 @@ glm::mat4 WalkOf(float t, float baseY, float height) {
 float ChopOf(float t) { return (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f; }
 
 }  // namespace
+
+// Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
+// a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
+// a key without a mesh becomes a box of the collider's size.
+glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
+  glm::vec3 size, centre;
+  if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
+  if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
+  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
+  float nominal = 2.f * MeshRestDepth(key);
+  if (nominal <= 0.f) return glm::mat4(1.f);
+  float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
+  if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
+  return glm::scale(glm::mat4(1.f), glm::vec3(k));
+}
+
+glm::mat4 PlacedModel(const MeshDrawItem& item) {
+  return item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+}
 
 SceneRenderer::SceneRenderer(App& app) : app_(app) {}
 
@@ -251,7 +255,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     Placement& at = placements_[i];
-    at.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+    at.model = PlacedModel(item);
     const GpuMesh& mesh = MeshFor(*item.mesh);
     at.centre = glm::vec3(at.model * glm::vec4(mesh.boundsCentre(), 1.f));
     // A little spare for the walk hop and the working swing.

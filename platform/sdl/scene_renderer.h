@@ -31,6 +31,11 @@ struct MeshLook {
   bool hasAccent = false;
 };
 
+// Kinds sharing a mesh key are fitted to their own collider: the mesh's scale for this renderer.
+glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key);
+// Where an item's mesh is drawn: its world matrix with the fit to its collider.
+glm::mat4 PlacedModel(const MeshDrawItem& item);
+
 // What one frame drew, for tests and the inspector.
 struct RenderStats {
   int meshDrawCalls = 0;

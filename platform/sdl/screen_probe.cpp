@@ -1,11 +1,13 @@
 #include "platform/sdl/screen_probe.h"
 
 #include <cfloat>
+#include <map>
 
 #include "platform/core/app.h"
 #include "platform/core/screen.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_queries.h"
+#include "platform/sdl/procedural_meshes.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -28,6 +30,25 @@ bool UnderInterface(const std::vector<Rect>& panels, glm::vec2 p) {
   return false;
 }
 
+// The screen bounds of every vertex of the item's mesh as the renderer places it (the walk's hop
+// and the working swing left out).
+Rect DrawnRect(const glm::mat4& viewProjection, const MeshDrawItem& item, std::map<std::string, MeshData>& meshes) {
+  auto it = meshes.find(*item.mesh);
+  if (it == meshes.end()) it = meshes.emplace(*item.mesh, BuildMesh(*item.mesh)).first;
+  const glm::mat4 toClip = viewProjection * PlacedModel(item);
+  glm::vec2 low(FLT_MAX), high(-FLT_MAX);
+  for (const MeshVertex& v : it->second.vertices) {
+    glm::vec4 clip = toClip * glm::vec4(v.position, 1.f);
+    if (clip.w <= 0.f) continue;
+    glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    glm::vec2 s{(ndc.x + 1.f) * 0.5f * static_cast<float>(Screen::width), (1.f - ndc.y) * 0.5f * static_cast<float>(Screen::height)};
+    low = glm::min(low, s);
+    high = glm::max(high, s);
+  }
+  if (low.x > high.x) return {};
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
 
 ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
@@ -40,11 +61,12 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
     for (Graphic* g : GraphicsInDrawOrder(*canvas))
       if (g->EffectiveColor().a > 0.05f) panels.push_back(g->ScreenRect());
   DrawList list = RenderQueries::Collect(app);
+  std::map<std::string, MeshData> meshes;
   for (const MeshDrawItem& item : list.meshes) {
     glm::vec2 s;
     if (!Project(vp, glm::vec3(item.world[3]), s)) continue;
-    probe.meshes.push_back(
-        {item.renderer ? item.renderer->gameObject()->name : "", *item.mesh, s.x, s.y, UnderInterface(panels, s)});
+    probe.meshes.push_back({item.renderer ? item.renderer->gameObject()->name : "", *item.mesh, s.x, s.y,
+                            UnderInterface(panels, s), DrawnRect(vp, item, meshes)});
   }
   // A floor spot: the board point whose screen position is farthest from every drawn element.
   if (GameObject* floor = app.FindWithTag("Floor")) {

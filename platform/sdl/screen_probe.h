@@ -17,6 +17,7 @@ struct ProbedMesh {
   std::string mesh;
   float x = 0.f, y = 0.f;
   bool underInterface = false;  // a screen-canvas graphic covers the point
+  Rect drawn;                   // the bounds of the mesh's projected vertices
 };
 
 struct ProbedLabel {

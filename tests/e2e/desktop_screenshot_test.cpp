@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,15 @@ bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") ==
 
 class DesktopScreenshot : public ::testing::Test {
  protected:
+  // More arguments for the program (written into the test's directory first if need be).
+  virtual std::vector<std::string> MoreArgs() { return {}; }
+
   void SetUp() override {
     dir = TempDir();
     png = dir + "/board.png";
     std::vector<std::string> args{"--scene", "CityBuilder", "--screenshot", png, "--frames", "20",
                                   "--prefs", dir + "/prefs.sqlite3", "--seed", "1"};
+    for (const std::string& a : MoreArgs()) args.push_back(a);
     ProgramResult run = RunCitybuilder(args, "", {"SDL_VIDEODRIVER=offscreen"});
     if (run.exitCode != 0 && HasXvfbRun()) {
       // No EGL context off-screen here: draw into a virtual X server instead.
@@ -115,6 +120,52 @@ TEST_F(DesktopScreenshot, BoardElementsAndLabelsAreWhereTheSceneSays) {
         if (Distance(c, corner) > 0.35f) ++ink;
       }
     EXPECT_GE(ink, 8) << "label " << label["object"] << " \"" << label["text"].get<std::string>() << "\" is blank";
+  }
+}
+
+// One piece of every kind of the catalogue on the board at the default camera, in two rows near
+// the camera and two far from it (clear of the volcano, which would sell them).
+class DesktopScreenshotOfEveryKind : public DesktopScreenshot {
+ protected:
+  std::vector<std::string> MoreArgs() override {
+    ProgramResult run = RunCitybuilder({"--headless", "--automation"}, "{\"cmd\":\"catalogue\"}\n");
+    for (const std::string& line : run.OutLines()) {
+      nlohmann::json reply = nlohmann::json::parse(line, nullptr, false);
+      if (reply.contains("catalogue"))
+        for (const auto& e : reply["catalogue"]["elements"]) kinds.push_back(e["name"]);
+    }
+    std::vector<std::pair<float, float>> slots;
+    for (float z : {-8.f, -6.3f})
+      for (int i = 0; i < 10; ++i) slots.emplace_back(-9.f + 2.f * static_cast<float>(i), z);
+    for (float z : {6.3f, 8.f})
+      for (int i = 0; i < 8; ++i) slots.emplace_back(-9.f + 2.f * static_cast<float>(i), z);
+    std::ofstream script(dir + "/every_kind.jsonl");
+    for (size_t k = 0; k < kinds.size() && k < slots.size(); ++k)
+      script << nlohmann::json{{"cmd", "spawn"}, {"element", k}, {"x", slots[k].first}, {"z", slots[k].second}}.dump()
+             << "\n";
+    return {"--script", dir + "/every_kind.jsonl"};
+  }
+  std::vector<std::string> kinds;
+};
+
+// At 1280x720 and the default zoom every kind is drawn at least 30 pixels tall, so a player can
+// tell a rabbit from a stone without zooming in.
+TEST_F(DesktopScreenshotOfEveryKind, EveryKindIsAtLeastThirtyPixelsTall) {
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+  ASSERT_GE(kinds.size(), 34u);
+  std::map<std::string, float> shortest;
+  for (const auto& m : probe["meshes"]) {
+    std::string kind = m["object"];
+    if (size_t cut = kind.find(" (Clone)"); cut != std::string::npos) kind.resize(cut);
+    float height = m["drawn"]["height"];
+    auto [it, fresh] = shortest.emplace(kind, height);
+    if (!fresh) it->second = std::min(it->second, height);
+  }
+  for (const std::string& kind : kinds) {
+    auto it = shortest.find(kind);
+    ASSERT_NE(it, shortest.end()) << kind << " is not on the board";
+    EXPECT_GE(it->second, 30.f) << kind;
   }
 }
 
