@@ -6,6 +6,7 @@
 
 #include "game/board/drag_hooks.h"
 #include "game/board/element.h"
+#include "game/board/hover_label.h"
 #include "game/board/save_hook.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
@@ -109,6 +110,7 @@ void DraggableObject::CtrlUp() { Drop(); }
 void DraggableObject::PickUp() {
   isDragging = true;
   anyObjectBeingDragged_ = true;
+  HoverLabel::PickedUp(*this);
   SetOutlineWhite();
   if (pickupSound && audioSource) audioSource->PlayOneShot(pickupSound);
   OnElementPickedUp.Raise(element.Get());
@@ -128,6 +130,7 @@ void DraggableObject::Drop() {
   if (PointerHit(terrainLayer, ground)) transform().SetPosition(ground.point + glm::vec3(0.f, kDropLift, 0.f));
   isDragging = false;
   anyObjectBeingDragged_ = false;
+  HoverLabel::Dropped(*this);
 
   RaycastHit under;
   if (PointerHit(kDefaultRaycastLayers, under) && cachedCollider && under.collider == cachedCollider.Get()) {
@@ -188,14 +191,15 @@ void DraggableObject::SetOutlineColor(glm::vec4 color) {
   }
 }
 
+// The label goes with the white outline, one piece's label at a time (see HoverLabel).
 void DraggableObject::SetOutlineWhite() {
   SetOutlineColor(kWhite);
-  if (GameObject* label = nameText.Get(); label && !label->activeSelf()) label->SetActive(true);
+  HoverLabel::Show(*this);
 }
 
 void DraggableObject::SetOutlineBlack() {
   SetOutlineColor(kBlack);
-  if (GameObject* label = nameText.Get(); label && label->activeSelf()) label->SetActive(false);
+  HoverLabel::Hide(*this);
 }
 
 }  // namespace cb

@@ -101,6 +101,12 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
   // Screen-filling backdrops stay square; panels, buttons and bars get soft corners.
   bool backdrop = r.width >= static_cast<float>(Screen::width) * 0.95f && r.height >= static_cast<float>(Screen::height) * 0.95f;
   float rounding = backdrop ? 0.f : std::min(std::min(w, h) * 0.35f, 10.f * f.pixelsPerUnit * s);
+  if (f.worldSpace) {
+    // Bars over the board keep a dark rim, so they read over grass, straw and water alike.
+    const float rim = std::max(1.f, 1.5f * s);
+    f.draw->AddRectFilled(ImVec2(a.x - rim, a.y - rim), ImVec2(b.x + rim, b.y + rim), ToImColor({0.05f, 0.04f, 0.03f, 0.7f * color.a}),
+                          rounding + rim);
+  }
   f.draw->AddRectFilled(a, b, col, rounding);
   if (image.sprite.rfind("speed_", 0) == 0) PaintSpeedIcon(f, image.sprite, a, w, h, color.a);
 }
@@ -139,10 +145,21 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   int column = a % 3, row = a / 3;
   float y = row == 0 ? top : row == 1 ? top + (height - total) * 0.5f : top + height - total;
   ImU32 col = ToImColor(color);
+  // Labels over the board have no backdrop: an outline in the opposite shade keeps them readable
+  // over grass, straw and water.
+  const bool outlined = f.worldSpace;
+  const float light = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const ImU32 rim = light > 0.5f ? ToImColor({0.04f, 0.03f, 0.02f, 0.9f * color.a}) : ToImColor({1.f, 1.f, 1.f, 0.85f * color.a});
+  const float o = std::max(1.f, size * 0.07f);
   for (const auto& [b, e] : lines) {
     float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, b, e).x;
     float x = column == 0 ? left : column == 1 ? left + (width - w) * 0.5f : left + width - w;
-    f.draw->AddText(font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), col, b, e);
+    ImVec2 at(x, y + (lineHeight - size) * 0.5f);
+    if (outlined)
+      for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o), ImVec2(o, -o),
+                       ImVec2(-o, o), ImVec2(o, o)})
+        f.draw->AddText(font, size, ImVec2(at.x + d.x, at.y + d.y), rim, b, e);
+    f.draw->AddText(font, size, at, col, b, e);
     y += lineHeight;
   }
 }
