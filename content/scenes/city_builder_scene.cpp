@@ -170,6 +170,7 @@ void BuildCityBuilderScene(Scene& scene) {
   AddGoalsToCityBuilder(parts);
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
+  BindHoverSoundToButtons(scene, manager);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }
