@@ -61,6 +61,8 @@ void AddSaveToCityBuilder(CityBuilderParts& parts);
 void AddCameraToCityBuilder(CityBuilderParts& parts);
 
 void AddCreaturesToCityBuilder(CityBuilderParts& parts);
+// The puffs', sales' and finished recipes' feedback.
+void AddEffectsToCityBuilder(CityBuilderParts& parts);
 // The hover sound on every button of the scene not bound to one yet (after every part).
 void BindHoverSoundToButtons(Scene& scene, GameManager* manager);
 

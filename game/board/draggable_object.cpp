@@ -7,6 +7,7 @@
 #include "game/board/drag_hooks.h"
 #include "game/board/element.h"
 #include "game/board/hover_label.h"
+#include "game/board/piece_sold.h"
 #include "game/board/save_hook.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
@@ -71,7 +72,14 @@ void DraggableObject::OnCreate() {
   }
 }
 
-void DraggableObject::OnStart() { SpawnPoof(); }
+GameObject* DraggableObject::ArrivesQuietly(GameObject* piece) {
+  if (DraggableObject* drag = piece ? piece->GetComponent<DraggableObject>() : nullptr) drag->puffOnArrival = false;
+  return piece;
+}
+
+void DraggableObject::OnStart() {
+  if (puffOnArrival) SpawnPoof();
+}
 
 void DraggableObject::OnUpdate() {
   ctrlHeld = AnyControlHeld();
@@ -149,10 +157,10 @@ void DraggableObject::OnTriggerStay(Collider& other) {
   if (sold_ || gameObject()->IsRemoving()) return;
   if (!other.gameObject() || !other.gameObject()->CompareTag(kSellTag)) return;
   if (isDragging || !element || element->unsellable) return;
-  Sell();
+  Sell(*other.gameObject());
 }
 
-void DraggableObject::Sell() {
+void DraggableObject::Sell(GameObject& zone) {
   GameManager* manager = gameManager.Get();
   if (!manager) {
     // Selling without the settlement would destroy the element for nothing: it stays where it is.
@@ -170,6 +178,7 @@ void DraggableObject::Sell() {
   }
 
   UpdateTaskProgress(kSellTask, 1);
+  OnPieceSold->Raise({&zone, gameObject(), element->price});
   SpawnPoof();
   Remove(gameObject());
   SaveGameDelayed();

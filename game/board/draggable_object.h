@@ -39,6 +39,7 @@ class DraggableObject : public Behaviour<DraggableObject> {
   static bool IsAnyObjectBeingDragged() { return anyObjectBeingDragged_; }
 
   Ref<GameObject> poofEffect;  // template; may be absent
+  bool puffOnArrival = true;   // false for pieces laid out with the board (a new game's, a loaded one)
   LayerMask terrainLayer = kGroundMask;
   float floatHeight = 1.0f;
   bool isDragging = false;
@@ -54,6 +55,9 @@ class DraggableObject : public Behaviour<DraggableObject> {
   Ref<Component> cameraControl;
 
   bool IsDragging() const { return isDragging; }
+  // A piece laid out with the board (a new game's, a loaded game's) was there all along: it shows
+  // up without a puff. Returns the piece.
+  static GameObject* ArrivesQuietly(GameObject* piece);
 
   void OnCreate() override;
   void OnStart() override;
@@ -74,7 +78,7 @@ class DraggableObject : public Behaviour<DraggableObject> {
   void PickUp();
   void FollowPointer();
   void Drop();
-  void Sell();
+  void Sell(GameObject& zone);
   void SetOutlineColor(glm::vec4 color);
   void SetOutlineWhite();
   void SetOutlineBlack();

@@ -124,8 +124,8 @@ void SaveManager::RestoreObjects(const SaveGameData& data) {
       Log::Warning("Invalid element index in save data or missing RecipeBook reference.");
       continue;
     }
-    // Restored objects lie where they were saved: no bounce.
-    app.Clone(*tmpl, saved.position, saved.rotation);
+    // Restored objects lie where they were saved: no bounce, no puff.
+    DraggableObject::ArrivesQuietly(app.Clone(*tmpl, saved.position, saved.rotation));
   }
 }
 
@@ -143,7 +143,7 @@ void SaveManager::RestoreBlueprints(const SaveGameData& data) {
     return;
   }
   for (const SaveBlueprintData& saved : data.blueprints) {
-    GameObject* copy = app.Clone(*blueprintTemplate, saved.position, saved.rotation);
+    GameObject* copy = DraggableObject::ArrivesQuietly(app.Clone(*blueprintTemplate, saved.position, saved.rotation));
     restoreBlueprint(*copy, saved.recipeIndex);
   }
 }

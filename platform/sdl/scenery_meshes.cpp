@@ -71,7 +71,7 @@ void Sparkle(MeshData& m) {
   for (int i = 0; i < kSparks; ++i) {
     float a = 2.f * kPi * static_cast<float>(i) / kSparks;
     float lift = 0.12f * static_cast<float>(i % 3);
-    m.AddSphere(Ball(0.5f * std::cos(a), 0.15f + lift, 0.5f * std::sin(a), vec3(0.05f, 0.1f, 0.05f)), 3, 4,
+    m.AddSphere(Ball(0.5f * std::cos(a), 0.15f + lift, 0.5f * std::sin(a), vec3(0.07f, 0.14f, 0.07f)), 3, 4,
                 Shade(1.f + 0.15f * static_cast<float>(i % 2)));
   }
   m.AddSphere(Ball(0, 0.45f, 0, vec3(0.07f, 0.28f, 0.07f)), 3, 4, kAccent);
