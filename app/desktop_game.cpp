@@ -10,8 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content_loader.h"
+#include "content/content_service.h"
 #include "content/game_setup.h"
+#include "content/shown_text_sample.h"
 #include "platform/core/app.h"
+#include "platform/core/language.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
@@ -20,6 +23,9 @@
 
 namespace cb {
 namespace {
+
+// The window's title: the game's name, as the menu shows it.
+ShownText GameTitle() { return {"村庄", "Village"}; }
 
 glm::vec4 ToColor(const RgbColor& c) { return {c.r, c.g, c.b, 1.f}; }
 
@@ -97,6 +103,8 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  desktop.window.title = GameTitle().Current();
+  if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
   std::unique_ptr<DesktopRuntime> runtime = DesktopRuntime::Open(app, desktop, &error);
   if (!runtime) {
@@ -106,6 +114,8 @@ int RunDesktop(const DesktopArgs& args) {
     return 1;
   }
   InstallLooks(runtime->renderer());
+  LanguageSubscription titleFollowsLanguage;
+  titleFollowsLanguage.Follow([&runtime] { runtime->window().SetTitle(GameTitle().Current()); });
   std::string first = args.scene.empty() ? DefaultFirstScene() : args.scene;
   if (!app.LoadSceneNow(first)) {
     std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());

@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/world_canvas.h"
@@ -37,6 +38,14 @@ void AddCollider(GameObject& object, const ColliderSettings& settings) {
       break;
     }
   }
+}
+
+// The content's shown name where it has one for a language, else the key.
+ShownText ShownNameOf(const ElementDefinition& definition) {
+  ShownText shown = definition.shownName;
+  for (std::string* text : {&shown.zh, &shown.en})
+    if (text->empty()) *text = definition.name;
+  return shown;
 }
 
 // The label shown while the piece is hovered or carried: its name (or a blueprint's products) over
@@ -61,7 +70,8 @@ Text* AddLabelLine(App& app, GameObject& label, const std::string& name, const s
 
 void AddNameLabel(App& app, GameObject& element, const ElementDefinition& definition) {
   GameObject* label = AddPieceLabel(app, element, definition, 3.f);
-  AddLabelLine(app, *label, "Name Text", definition.name);
+  const ShownText shown = ShownNameOf(definition);
+  AddLabelLine(app, *label, "Name Text", shown.Current())->gameObject()->AddComponent<LocalizedText>(shown);
   label->SetActive(false);
 }
 
@@ -109,7 +119,8 @@ void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
 void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
   auto* blueprint = element.AddComponent<Blueprint>();
   GameObject* label = AddPieceLabel(app, element, definition, 5.f);
-  AddLabelLine(app, *label, "Blueprint Text", definition.name);
+  // The blueprint writes its own label (and rewrites it when the language changes).
+  AddLabelLine(app, *label, "Blueprint Text", ShownNameOf(definition).Current());
   label->SetActive(false);
   blueprint->blueprintTextPath = "Name Text Canvas/Blueprint Text";
 }
@@ -164,8 +175,10 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
 SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   auto book = std::make_shared<RecipeBook>();
   book->recipes = content.recipes;
-  for (const ElementDefinition& definition : content.elements)
+  for (const ElementDefinition& definition : content.elements) {
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
+    book->shownNames.push_back(definition.shownName);
+  }
   LinkDeathSpawns(*book, content);
   for (const Ref<GameObject>& tmpl : book->possibleElements)
     if (auto* blueprint = tmpl ? tmpl->GetComponent<Blueprint>() : nullptr) blueprint->recipeBook = book;
