@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/idle_detector.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -193,6 +194,7 @@ struct CanvasWalk {
   const Frame& f;
   UiFonts& fonts;
   UiPaintStats& stats;
+  PictureHash& picture;
   glm::mat4 canvasToWorld{1.f};
   const Camera* camera = nullptr;
 
@@ -224,11 +226,19 @@ struct CanvasWalk {
         glm::vec4 color = graphic.color;
         color.a *= alpha;
         color = Tinted(control, color);
+        picture.Add(&r, sizeof r);
+        picture.Add(&color, sizeof color);
         if (kind & kUiImage) {
-          PaintImage(f, static_cast<const Image&>(graphic), r, color);
+          const auto& image = static_cast<const Image&>(graphic);
+          picture.Add(static_cast<uint64_t>(std::hash<std::string>()(image.sprite)));
+          picture.Add(image.fillAmount);
+          PaintImage(f, image, r, color);
           ++stats.images;
         } else if (kind & kUiText) {
-          PaintText(f, fonts, static_cast<const Text&>(graphic), r, color);
+          const auto& text = static_cast<const Text&>(graphic);
+          picture.Add(static_cast<uint64_t>(std::hash<std::string>()(text.text())));
+          picture.Add(text.fontSize);
+          PaintText(f, fonts, text, r, color);
           ++stats.texts;
         }
       }
@@ -247,12 +257,13 @@ void UiPainter::Paint() {
   f.draw = ImGui::GetBackgroundDrawList();
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
+  PictureHash picture;
   // World canvases come first: bars over board objects belong to the board, under every screen canvas.
   for (Canvas* canvas : CanvasesInDrawOrder(true)) {
     const GameObject& root = *canvas->gameObject();
     if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
-    CanvasWalk walk{f, fonts_, stats_};
+    CanvasWalk walk{f, fonts_, stats_, picture};
     glm::vec2 size = canvas->Size();
     CanvasRect rootRect{glm::vec2(0.f), size};
     if (f.worldSpace) {
@@ -270,6 +281,7 @@ void UiPainter::Paint() {
     float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
     walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
+  stats_.pictureHash = picture.value();
 }
 
 }  // namespace cb

@@ -18,5 +18,14 @@ TEST(FramePacer, WaitsOutTheRestOfAShortFrameOnly) {
   EXPECT_DOUBLE_EQ(FramePacer(0.0).period(), 1.0 / 60.0) << "an unknown rate counts as 60 Hz";
 }
 
+TEST(FramePacer, RestsAtThirtyFramesASecondButNeverAboveTheDisplaysPeriod) {
+  const FramePacer sixty(1.0 / 60.0), twenty(1.0 / 20.0);
+  EXPECT_DOUBLE_EQ(sixty.PeriodFor(false), 1.0 / 60.0);
+  EXPECT_DOUBLE_EQ(sixty.PeriodFor(true), 1.0 / 30.0);
+  EXPECT_DOUBLE_EQ(twenty.PeriodFor(true), 1.0 / 20.0) << "a slow display is slower than resting already";
+  // Resting, a quick frame waits for the rest of the longer period.
+  EXPECT_NEAR(sixty.WaitAfter(1.0, 1.005, sixty.PeriodFor(true)), 1.0 / 30.0 - 0.005, 1e-9);
+}
+
 }  // namespace
 }  // namespace cb
