@@ -1,5 +1,5 @@
 // The desktop play loop's cost where the player spends time: the menu, the meal screen (the game
-// stopped, the board still) and the board in play, at 1280x720 on SDL's off-screen driver (llvmpipe,
+// stopped, the board still), the board in play and the pause menu over it, at 1280x720 on SDL's off-screen driver (llvmpipe,
 // software rendering) or a virtual X screen. Each runs the real loop for a few seconds and reports
 // `cpu_percent` (the whole process, every thread, one core = 100), `fps` (frames of the loop) and
 // `drawn_fps` (frames drawn and swapped: a resting frame over an unchanged picture keeps the one on
@@ -20,12 +20,13 @@
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/ui_queries.h"
 
 namespace {
 
 constexpr double kSeconds = 4.0;
 
-enum Scene { kMenu, kMealScreen, kBoard };
+enum Scene { kMenu, kMealScreen, kBoard, kPaused };
 
 double CpuSeconds() {
   rusage usage{};
@@ -57,6 +58,10 @@ Measured Run(Scene scene, bool rest, std::string& error) {
   if (scene == kMealScreen) {
     // The end of the first day: the meal's outcome on screen, the game stopped behind it.
     if (auto* hunger = app.FindObjectOfType<cb::HungerScreenManager>()) hunger->ShowHungerScreen(0, 0);
+    for (int i = 0; i < 10; ++i) runtime->Frame(1.f / 60.f);
+  }
+  if (scene == kPaused) {
+    cb::UiQueries::Click("Pause Menu Button");  // the pause menu over the board, time stopped
     for (int i = 0; i < 10; ++i) runtime->Frame(1.f / 60.f);
   }
   runtime->RunFor(0.5);  // settle into the loop's rhythm
@@ -94,10 +99,11 @@ void BM_DesktopLoop(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DesktopLoop)
-    ->ArgName("scene")  // 0 menu, 1 meal screen, 2 board
+    ->ArgName("scene")  // 0 menu, 1 meal screen, 2 board in play, 3 the pause menu over the board
     ->Arg(kMenu)
     ->Arg(kMealScreen)
     ->Arg(kBoard)
+    ->Arg(kPaused)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -165,7 +165,9 @@ bool DesktopRuntime::Frame(float delta) {
     screenshotOk_ = WriteScreenshot(pendingScreenshot_, Screen::width, Screen::height);
     pendingScreenshot_.clear();
   }
+  const double swapStart = Clock();
   if (!presentSkipped_) window_->Swap();
+  lastFrame_.swapSeconds = presentSkipped_ ? -1.0 : Clock() - swapStart;
   double end = Clock();
   // The board is drawn inside the app's frame; count it as drawing.
   double board = renderer_ ? renderer_->stats().seconds : 0.0;
@@ -209,7 +211,7 @@ int DesktopRuntime::Run() {
 LoopStats DesktopRuntime::RunFor(double seconds) {
   SDL_DisplayMode mode;
   const bool known = SDL_GetWindowDisplayMode(window_->handle(), &mode) == 0 && mode.refresh_rate > 0;
-  const FramePacer pacer(1.0 / (known ? mode.refresh_rate : 60));
+  FramePacer pacer(1.0 / (known ? mode.refresh_rate : 60));
   LoopStats stats;
   stats.displayHz = 1.0 / pacer.period();
   Log::Info("desktop: pacing to " + std::to_string(static_cast<int>(std::lround(stats.displayHz))) + " Hz" +
@@ -222,6 +224,7 @@ LoopStats DesktopRuntime::RunFor(double seconds) {
     ++stats.frames;
     stats.restingFrames += rest ? 1 : 0;
     stats.presentedFrames += presentSkipped_ ? 0 : 1;
+    if (lastFrame_.swapSeconds >= 0.0) pacer.NoteSwap(lastFrame_.swapSeconds);
     // sleep_for is precise to a fraction of a millisecond; SDL_Delay's whole milliseconds let a
     // 60 Hz loop run at 62-66 frames a second.
     if (double wait = pacer.WaitAfter(last, Clock(), pacer.PeriodFor(rest)); wait > 0.0)

@@ -26,6 +26,7 @@ struct FrameTimes {
   double frameSeconds = 0.0;
   double gameSeconds = 0.0;
   double drawSeconds = 0.0;
+  double swapSeconds = 0.0;  // -1: nothing was swapped (a resting frame kept the picture)
 };
 
 // What a timed run of the play loop did.
