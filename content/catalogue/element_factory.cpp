@@ -52,24 +52,24 @@ ShownText ShownNameOf(const ElementDefinition& definition) {
 // the price the volcano pays, which the game fills in when the label shows. The same size over
 // every kind, just above the piece and its health bar.
 GameObject* AddPieceLabel(App& app, GameObject& element, const ElementDefinition& definition, float width) {
-  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {width, 1.f}, 5);
+  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {width, 1.2f}, 5);
   const float scale = definition.look.scale;
   label->transform().SetLocalScale(glm::vec3(1.f / scale));
-  label->transform().SetLocalPosition({0.f, (ElementHalfHeight(definition) + 0.95f) / scale, 0.f});
-  Text* price = AddWorldLabel(app, *label, "Price Text", "", 0.36f);
+  label->transform().SetLocalPosition({0.f, (ElementHalfHeight(definition) + 1.05f) / scale, 0.f});
+  Text* price = AddWorldLabel(app, *label, "Price Text", "", 0.44f);
   price->gameObject()->GetComponent<RectTransform>()->anchorMax.y = 0.42f;
   return label;
 }
 
 // The main line of a piece's label, in the upper part of it.
 Text* AddLabelLine(App& app, GameObject& label, const std::string& name, const std::string& text) {
-  Text* line = AddWorldLabel(app, label, name, text, 0.48f);
+  Text* line = AddWorldLabel(app, label, name, text, 0.6f);
   line->gameObject()->GetComponent<RectTransform>()->anchorMin.y = 0.42f;
   return line;
 }
 
 void AddNameLabel(App& app, GameObject& element, const ElementDefinition& definition) {
-  GameObject* label = AddPieceLabel(app, element, definition, 3.f);
+  GameObject* label = AddPieceLabel(app, element, definition, 3.6f);
   const ShownText shown = ShownNameOf(definition);
   AddLabelLine(app, *label, "Name Text", shown.Current())->gameObject()->AddComponent<LocalizedText>(shown);
   label->SetActive(false);
@@ -118,7 +118,7 @@ void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
 // the blueprint is hovered or carried.
 void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
   auto* blueprint = element.AddComponent<Blueprint>();
-  GameObject* label = AddPieceLabel(app, element, definition, 5.f);
+  GameObject* label = AddPieceLabel(app, element, definition, 6.f);
   // The blueprint writes its own label (and rewrites it when the language changes).
   AddLabelLine(app, *label, "Blueprint Text", ShownNameOf(definition).Current());
   label->SetActive(false);
