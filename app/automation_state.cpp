@@ -4,6 +4,9 @@
 
 #include "app/element_ids.h"
 #include "content/content_service.h"
+#include "game/chronicle/chronicle_json.h"
+#include "game/chronicle/chronicle_keeper.h"
+#include "game/chronicle/chronicle_store.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/creatures/animal.h"
@@ -15,6 +18,8 @@
 #include "game/crafting/element_combiner.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
+#include "game/settlement/meal_forecast.h"
+#include "game/presentation/idle_villagers.h"
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
 #include "platform/core/language.h"
@@ -63,6 +68,7 @@ json Elements(App& app, ElementIds& ids) {
     if (auto* human = o->GetComponent<Human>()) {
       entry["health"] = human->health;
       entry["isInBattle"] = human->isInBattle;
+      entry["idle"] = IsIdleVillager(*human);
     }
     if (auto* animal = o->GetComponent<Animal>()) {
       entry["health"] = animal->health;
@@ -101,7 +107,10 @@ json Settlement(App& app) {
       s["coins"] = manager->coins;
       s["food"] = manager->totalBerryFeedPower;
       s["foodNeed"] = 2 * Human::count.Get();
+      const MealForecast meal = ForecastMeal(*manager);
+      s["nextMeal"] = {{"villagers", meal.villagers}, {"foodNeeded", meal.foodNeeded}, {"hungry", meal.hungry}};
     }
+  if (auto* idle = app.FindObjectOfType<IdleVillagers>()) s["idleVillagers"] = idle->Idle().size();
   if (auto* light = app.FindObjectOfType<LightManager>()) {
     s["timeOfDay"] = light->timeOfDay;
     s["timeToEat"] = light->timeToEat;
@@ -205,6 +214,19 @@ json Landmarks(App& app) {
   return marks;
 }
 
+// The live record in the game scene (the day in progress up to date), the stored one elsewhere.
+json ChronicleState() {
+  ChronicleKeeper* keeper = ChronicleKeeper::Instance.Get();
+  const Chronicle record = keeper ? keeper->Snapshot() : ReadStoredChronicle();
+  json c = json::parse(ChronicleToJson(record));
+  const RunTotals t = record.Totals();
+  c["totals"] = {{"daysSurvived", t.daysSurvived},       {"mostVillagers", t.mostVillagers},
+                 {"foodMade", t.foodMade},               {"recipesDiscovered", t.recipesDiscovered},
+                 {"diedOfHunger", t.diedOfHunger},       {"diedInBattle", t.diedInBattle}};
+  c["counting"] = keeper && keeper->IsCounting();
+  return c;
+}
+
 }  // namespace
 
 json DumpState(App& app, ElementIds& ids) {
@@ -223,6 +245,8 @@ json DumpState(App& app, ElementIds& ids) {
   s["interface"] = Interface();
   s["publisher"] = PublisherScreen();
   s["landmarks"] = Landmarks(app);
+  s["chronicle"] = ChronicleState();
+  s["seed"] = s["chronicle"]["seed"];
   if (Camera* camera = Camera::main())
     s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
   return s;

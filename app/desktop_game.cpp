@@ -13,6 +13,8 @@
 #include "content/content_service.h"
 #include "content/game_setup.h"
 #include "content/shown_text_sample.h"
+#include "game/settlement/game_manager.h"
+#include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
 #include "platform/core/language.h"
 #include "platform/core/log.h"
@@ -49,6 +51,24 @@ void InstallLooks(SceneRenderer& renderer) {
   renderer.SetLooks(std::move(byName), std::move(byMesh));
 }
 
+nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}}; }
+
+// Where new pieces can come down at this camera: rewarded elements anywhere in a square around the
+// centre, purchases in the band between the shop's excluded centre and its range.
+nlohmann::json LandingAreas(App& app, const SceneRenderer& renderer) {
+  nlohmann::json areas = nlohmann::json::array();
+  if (!app.Find("Manager")) return areas;
+  const float reward = GameManager::kRewardSpawnHalfWidth;
+  areas.push_back({{"name", "reward"}, {"outer", RectJson(GroundRectOnScreen(renderer, {-reward, -reward}, {reward, reward}))}});
+  if (auto* shop = app.FindObjectOfType<GetNewItem>()) {
+    const float outer = shop->spawnRange, inner = GetNewItem::kExcludedCentreHalfSide;
+    areas.push_back({{"name", "purchase"},
+                     {"outer", RectJson(GroundRectOnScreen(renderer, {-outer, -outer}, {outer, outer}))},
+                     {"inner", RectJson(GroundRectOnScreen(renderer, {-inner, -inner}, {inner, inner}))}});
+  }
+  return areas;
+}
+
 void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
   ScreenProbe probe = ProbeScreen(app, renderer);
   nlohmann::json j;
@@ -61,7 +81,11 @@ void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
                            {"x", m.x},
                            {"y", m.y},
                            {"underInterface", m.underInterface},
-                           {"drawn", {{"x", m.drawn.x}, {"y", m.drawn.y}, {"width", m.drawn.width}, {"height", m.drawn.height}}}});
+                           {"rect", RectJson(m.rect)},
+                           {"drawn", RectJson(m.drawn)}});
+  j["panels"] = nlohmann::json::array();
+  for (const ProbedPanel& p : probe.panels) j["panels"].push_back({{"object", p.object}, {"rect", RectJson(p.rect)}});
+  j["landing"] = LandingAreas(app, renderer);
   if (probe.hasFloorPoint) j["floor"] = {{"x", probe.floorX}, {"y", probe.floorY}};
   j["labels"] = nlohmann::json::array();
   for (const ProbedLabel& l : probe.labels)
@@ -103,6 +127,10 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  if (args.windowWidth > 0 && args.windowHeight > 0) {
+    desktop.window.width = args.windowWidth;
+    desktop.window.height = args.windowHeight;
+  }
   desktop.window.title = GameTitle().Current();
   if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;

@@ -4,6 +4,7 @@
 #include "content/content_checker.h"
 #include "content/content_service.h"
 #include "content/scenes/scenes.h"
+#include "game/chronicle/run_seed.h"
 #include "game/crafting/progress_bar_template.h"
 #include "game/goals/goals_hooks.h"
 #include "game/presentation/language_setting.h"
@@ -22,7 +23,11 @@
 namespace cb {
 
 void InstallGame(App& app, GameOptions options) {
-  if (options.seed) Random::Seed(*options.seed);
+  if (options.seed) {
+    Random::Seed(*options.seed);
+    // The first new run of the program plays from it too.
+    RunSeed::pending = static_cast<std::uint32_t>(*options.seed % kSeedLimit);
+  }
   GameContent content = LoadGameContent(DataDir(options.contentDir ? *options.contentDir : DefaultContentDir()));
   for (const std::string& problem : CheckContent(content)) Log::Warning("Content: " + problem);
 

@@ -122,6 +122,8 @@ void BuildCityBuilderScene(Scene& scene) {
   manager->peopleText = ui.peopleText;
   manager->timeButton = ui.speedButton;
   manager->timeButtonSpritesArray = {"speed_stopped", "speed_normal", "speed_fast"};
+  manager->timeButtonCaption = ui.speedCaption;
+  manager->mealForecastText = ui.mealForecastText;
   manager->freezeOverlay = ui.freezeOverlay;
   manager->speedOverlay = ui.speedOverlay;
   manager->eatTutorial = ui.eatTutorial;
@@ -154,6 +156,7 @@ void BuildCityBuilderScene(Scene& scene) {
   hunger->outcomeText = ui.hungerOutcome;
   hunger->resumeButton = ui.resumeButton;
   hunger->gameOverPanel = ui.gameOverPanel;
+  hunger->firstMealExplanation = ui.firstMealExplanation;
   ui.resumeButton->onClick.Add([hunger] { hunger->ResumeGame(); });
 
   GameObject* gameOverObject = scene.Create("Game Over Manager");
@@ -171,6 +174,9 @@ void BuildCityBuilderScene(Scene& scene) {
   AddGoalsToCityBuilder(parts);
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
+  AddTutorialsToCityBuilder(parts);
+  AddIdleVillagersToCityBuilder(parts);
+  AddChronicleToCityBuilder(parts);
   AddEffectsToCityBuilder(parts);
   BindHoverSoundToButtons(scene, manager);
 

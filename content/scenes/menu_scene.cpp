@@ -69,6 +69,7 @@ void BuildMenuScene(Scene& scene) {
   store->onClick.Add([menu] { menu->Wishlist(); });
   store->gameObject()->AddComponent<HoverRelay>()->onEnter = [menu] { menu->OnHover(); };
   settings.closeButton->onClick.Add([menu] { menu->CloseSettingsPanel(); });
+  AddSeedEntryToMenu(kit, canvas, popups, menu);
 
   auto* info = scene.Create("Publisher Buttons")->AddComponent<Button3>();
   const glm::vec2 small{240, 80};

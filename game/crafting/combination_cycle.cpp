@@ -141,6 +141,7 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
     GameObject* result = Clone(*tmpl, process.centerPosition, noRotation);
     if (Element* element = result->GetComponent<Element>()) element->Bounce();
     CheckForTaskUpdates(e);
+    OnElementProduced.Raise(e);
   };
   if (process.recipeIndex >= 0 && process.recipeIndex < static_cast<int>(catalogue.recipes.size())) {
     const Recipe& recipe = catalogue.recipes[static_cast<size_t>(process.recipeIndex)];

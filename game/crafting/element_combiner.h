@@ -10,6 +10,7 @@
 #include "game/crafting/combination_process.h"
 #include "game/crafting/recipe_matching.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
@@ -27,6 +28,8 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   Ref<GameObject> sliderParent;
   // Boxed so the routine of a process can hold it across frames while the list changes.
   std::vector<std::unique_ptr<CombinationProcess>> activeCombinations;
+  // Every element a completed combination makes, by element index (the chronicle listens).
+  Event<int> OnElementProduced;
 
   ElementCombiner() = default;
   // A copy runs nothing: running processes belong to the manager that started them.

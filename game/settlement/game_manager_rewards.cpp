@@ -22,7 +22,7 @@ constexpr int kBerryIndex = 6;
 constexpr int kVillagerIndex = 0;
 constexpr int kRewardCoins = 5;
 constexpr int kBerriesPerVillager = 2;
-constexpr float kSpawnHalfWidth = 10.f;
+constexpr float kSpawnHalfWidth = GameManager::kRewardSpawnHalfWidth;
 constexpr float kSpawnHeight = 2.f;
 
 std::string Trimmed(const std::string& s) {
@@ -93,6 +93,7 @@ void GameManager::RewardAddCoins() {
   PlayerPrefs::SetInt("Coins", stored);
   // A watched video must not be lost to a crash right after it.
   PlayerPrefs::Save();
+  events.coinsChanged.Raise(stored - coins);
   coins = stored;
   if (coinsText) coinsText->SetText(std::to_string(coins));
 }

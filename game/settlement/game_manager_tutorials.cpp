@@ -1,4 +1,5 @@
 // The one-time tutorial panels and the short sound-effect mute at scene start.
+#include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "game/presentation/settings_manager.h"
 #include "platform/audio/audio_mixer.h"
@@ -7,7 +8,6 @@
 
 namespace cb {
 namespace {
-constexpr float kDragTutorialSeconds = 3.f;
 constexpr float kMuteSeconds = 0.3f;
 constexpr float kSilenceDb = -80.f;
 constexpr const char* kSfxVolume = "SFXVolume";
@@ -23,12 +23,27 @@ void GameManager::RestoreTutorials() {
 
 void GameManager::ShowOrHideDragTutorial() {
   if (!PlayerPrefs::HasKey("DragTutorial")) {
+    // The first run: shown until the player has done what it says (WatchDragTutorial).
     if (dragTutorial) dragTutorial->SetActive(true);
     PlayerPrefs::SetInt("DragTutorial", 1);
-    HideDragTutorial();
   } else if (PlayerPrefs::GetInt("DragTutorial", 0) == 1) {
+    finishedDragTutorial = true;
     if (dragTutorial) dragTutorial->SetActive(false);
   }
+}
+
+void GameManager::WatchDragTutorial() {
+  if (finishedDragTutorial || !dragTutorial || !dragTutorial->activeSelf()) return;
+  for (const Ref<Human>& human : humans)
+    if (human && human->isInCombination) {
+      HideDragTutorial();
+      return;
+    }
+}
+
+void GameManager::HideDragTutorial() {
+  finishedDragTutorial = true;
+  if (dragTutorial) dragTutorial->SetActive(false);
 }
 
 void GameManager::CheckEatTutorial() {
@@ -38,13 +53,6 @@ void GameManager::CheckEatTutorial() {
   eatTutorial->SetActive(false);
   PlayerPrefs::SetInt("FinishedEatTutorial", 1);
   PlayerPrefs::Save();
-}
-
-void GameManager::HideDragTutorial() { StartRoutine(DragTutorialRoutine()); }
-
-Routine GameManager::DragTutorialRoutine() {
-  co_await Seconds(kDragTutorialSeconds);
-  if (dragTutorial) dragTutorial->SetActive(false);
 }
 
 void GameManager::MuteSFXTemporarily() { StartRoutine(MuteRoutine()); }

@@ -73,8 +73,6 @@ glm::mat4 WalkOf(float t, float baseY, float height) {
 // The working chop's angle at the top of the mesh; the shader bends the mesh by its height.
 float ChopOf(float t) { return (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f; }
 
-}  // namespace
-
 // Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
 // a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
 // a key without a mesh becomes a box of the collider's size.
@@ -90,9 +88,7 @@ glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
   return glm::scale(glm::mat4(1.f), glm::vec3(k));
 }
 
-glm::mat4 PlacedModel(const MeshDrawItem& item) {
-  return item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
-}
+}  // namespace
 
 SceneRenderer::SceneRenderer(App& app) : app_(app) {}
 
@@ -248,6 +244,10 @@ void SceneRenderer::FitShadowMap(const DrawList& list) {
   lightViewProjection_ = proj * view;
 }
 
+glm::mat4 SceneRenderer::ModelOf(const MeshDrawItem& item) {
+  return item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+}
+
 void SceneRenderer::PlaceItems(const DrawList& list) {
   ViewFrustum view(viewProjection_);
   placements_.resize(list.meshes.size());
@@ -256,7 +256,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     Placement& at = placements_[i];
-    at.model = PlacedModel(item);
+    at.model = ModelOf(item);
     const GpuMesh& mesh = MeshFor(*item.mesh);
     at.centre = glm::vec3(at.model * glm::vec4(mesh.boundsCentre(), 1.f));
     // A little spare for the walk hop and the working swing.

@@ -31,11 +31,6 @@ struct MeshLook {
   bool hasAccent = false;
 };
 
-// Kinds sharing a mesh key are fitted to their own collider: the mesh's scale for this renderer.
-glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key);
-// Where an item's mesh is drawn: its world matrix with the fit to its collider.
-glm::mat4 PlacedModel(const MeshDrawItem& item);
-
 // What one frame drew, for tests and the inspector.
 struct RenderStats {
   int meshDrawCalls = 0;
@@ -61,6 +56,9 @@ class SceneRenderer : public AppService {
   static constexpr float kTinyPixelsPerUnit = 10.f;
   // The detail for a view with this many shadow casters in it, at this zoom.
   static MeshDetail DetailFor(int castersInView, float pixelsPerUnit);
+  // Where a draw item's mesh is placed in the world: its object's pose with the mesh fitted to
+  // the collider (before the walk and the working swing).
+  static glm::mat4 ModelOf(const MeshDrawItem& item);
 
   explicit SceneRenderer(App& app);
   ~SceneRenderer() override;

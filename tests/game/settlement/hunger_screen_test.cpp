@@ -52,6 +52,26 @@ TEST_F(HungerScreenTest, AFeedingShowsThePanelAndStopsTime) {
   EXPECT_EQ(Time::timeScale, 0.f);
 }
 
+TEST_F(HungerScreenTest, OnlyTheFirstMealExplainsTheRule) {
+  Load();
+  GameObject* rule = app.CreateObject("First Meal Text", p.hungerPanel);
+  rule->SetActive(false);
+  p.hunger->firstMealExplanation = rule;
+  AddVillager();
+  AddFood(6);
+  Step();
+  ASSERT_EQ(GameManager::day.Get(), 1);
+  EndTheDay();
+  EXPECT_TRUE(rule->activeSelf()) << "the end of day 1";
+  EXPECT_EQ(p.titleText->text(), "到时间吃饭了!");
+  EXPECT_EQ(p.outcomeText->text(), "每个人都吃饱了.");  // the outcome itself is unchanged
+  p.hunger->ResumeGame();
+  Step();
+  EndTheDay();
+  EXPECT_EQ(GameManager::day.Get(), 3);
+  EXPECT_FALSE(rule->activeSelf()) << "told once";
+}
+
 TEST_F(HungerScreenTest, ASwitchOfTheLanguageRewritesThePanelItShowed) {
   Load();
   AddVillager();

@@ -5,21 +5,26 @@
 namespace cb::testing {
 namespace {
 
-TEST_F(SettlementTest, DragTutorialShowsForThreeSecondsOnTheFirstRunOnly) {
+TEST_F(SettlementTest, DragTutorialStaysUntilAVillagerIsPutToWorkOnTheFirstRunOnly) {
   Load();
+  Human* villager = AddVillager();
   Step();
   EXPECT_TRUE(p.dragTutorial->activeSelf());
   EXPECT_EQ(store->GetInt("DragTutorial", 0), 1);
   EXPECT_FALSE(store->flushed.count("DragTutorial"));  // stored without a flush
-  Step(170);
+  Step(600);  // no timer: it waits for the player
   EXPECT_TRUE(p.dragTutorial->activeSelf());
-  Step(15);
+  EXPECT_FALSE(p.gm->finishedDragTutorial);
+  villager->SetInCombination(true);  // what a drop onto a tree does
+  Step();
   EXPECT_FALSE(p.dragTutorial->activeSelf());
+  EXPECT_TRUE(p.gm->finishedDragTutorial);
 
   Load();
   p.dragTutorial->SetActive(true);
   Step();
   EXPECT_FALSE(p.dragTutorial->activeSelf());
+  EXPECT_TRUE(p.gm->finishedDragTutorial);
 }
 
 TEST_F(SettlementTest, EatTutorialGoesAtTheFirstFoodAndIsFlushed) {
