@@ -81,7 +81,8 @@ void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
                            {"x", m.x},
                            {"y", m.y},
                            {"underInterface", m.underInterface},
-                           {"rect", RectJson(m.rect)}});
+                           {"rect", RectJson(m.rect)},
+                           {"drawn", RectJson(m.drawn)}});
   j["panels"] = nlohmann::json::array();
   for (const ProbedPanel& p : probe.panels) j["panels"].push_back({{"object", p.object}, {"rect", RectJson(p.rect)}});
   j["landing"] = LandingAreas(app, renderer);

@@ -51,6 +51,8 @@ void InstallGame(App& app, GameOptions options) {
   auto* contentService = app.AddService(std::make_unique<ContentService>(std::move(content)));
   contentService->SetRecipeBook(BuildRecipeBook(app, contentService->content()));
   contentService->SetProgressBarTemplate(CreateProgressBarTemplate(app));
+  contentService->SetEffects(BuildEffectTemplates(app));
+  GiveEveryPieceThePuff(*contentService->recipeBook(), contentService->effects().puff.Get());
   InstallGoalsHooks();
   RegisterScenes(app);
 }

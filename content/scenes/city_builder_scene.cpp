@@ -5,6 +5,7 @@
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "game/board/board_layers.h"
+#include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/crafting/element_combiner.h"
 #include "game/menus/game_scene.h"
@@ -87,7 +88,7 @@ void PlaceStartingBoard(const ContentService& content) {
     const GameObject* tmpl = book.Template(p.elementIndex);
     if (!tmpl) continue;
     float lift = ElementHalfHeight(content.content().elements[p.elementIndex]);
-    App::Current().Clone(*tmpl, {p.x, lift, p.z}, glm::quat(1, 0, 0, 0));
+    DraggableObject::ArrivesQuietly(App::Current().Clone(*tmpl, {p.x, lift, p.z}, glm::quat(1, 0, 0, 0)));
   }
 }
 
@@ -177,6 +178,8 @@ void BuildCityBuilderScene(Scene& scene) {
   AddTutorialsToCityBuilder(parts);
   AddIdleVillagersToCityBuilder(parts);
   AddChronicleToCityBuilder(parts);
+  AddEffectsToCityBuilder(parts);
+  BindHoverSoundToButtons(scene, manager);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }

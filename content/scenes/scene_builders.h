@@ -83,6 +83,10 @@ class MenuManager;
 class UiKit;
 // The menu's new game from a typed seed.
 void AddSeedEntryToMenu(UiKit& kit, GameObject* canvas, GameObject* popups, MenuManager* menu);
+// The puffs', sales' and finished recipes' feedback.
+void AddEffectsToCityBuilder(CityBuilderParts& parts);
+// The hover sound on every button of the scene not bound to one yet (after every part).
+void BindHoverSoundToButtons(Scene& scene, GameManager* manager);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);

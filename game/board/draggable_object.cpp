@@ -6,6 +6,8 @@
 
 #include "game/board/drag_hooks.h"
 #include "game/board/element.h"
+#include "game/board/hover_label.h"
+#include "game/board/piece_sold.h"
 #include "game/board/save_hook.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
@@ -70,7 +72,14 @@ void DraggableObject::OnCreate() {
   }
 }
 
-void DraggableObject::OnStart() { SpawnPoof(); }
+GameObject* DraggableObject::ArrivesQuietly(GameObject* piece) {
+  if (DraggableObject* drag = piece ? piece->GetComponent<DraggableObject>() : nullptr) drag->puffOnArrival = false;
+  return piece;
+}
+
+void DraggableObject::OnStart() {
+  if (puffOnArrival) SpawnPoof();
+}
 
 void DraggableObject::OnUpdate() {
   ctrlHeld = AnyControlHeld();
@@ -118,6 +127,7 @@ void DraggableObject::PickUp() {
   isDragging = true;
   anyObjectBeingDragged_ = true;
   carried_ = Ref<DraggableObject>(this);
+  HoverLabel::PickedUp(*this);
   SetOutlineWhite();
   if (pickupSound && audioSource) audioSource->PlayOneShot(pickupSound);
   OnElementPickedUp.Raise(element.Get());
@@ -179,6 +189,7 @@ void DraggableObject::Drop() {
   anyObjectBeingDragged_ = false;
   if (carried_.Get().Get() == this) carried_ = Ref<DraggableObject>();
   ClearAimedPiece();
+  HoverLabel::Dropped(*this);
 
   RaycastHit under;
   if (PointerHit(kDefaultRaycastLayers, under) && cachedCollider && under.collider == cachedCollider.Get()) {
@@ -197,10 +208,10 @@ void DraggableObject::OnTriggerStay(Collider& other) {
   if (sold_ || gameObject()->IsRemoving()) return;
   if (!other.gameObject() || !other.gameObject()->CompareTag(kSellTag)) return;
   if (isDragging || !element || element->unsellable) return;
-  Sell();
+  Sell(*other.gameObject());
 }
 
-void DraggableObject::Sell() {
+void DraggableObject::Sell(GameObject& zone) {
   GameManager* manager = gameManager.Get();
   if (!manager) {
     // Selling without the settlement would destroy the element for nothing: it stays where it is.
@@ -218,6 +229,7 @@ void DraggableObject::Sell() {
   }
 
   UpdateTaskProgress(kSellTask, 1);
+  OnPieceSold->Raise({&zone, gameObject(), element->price});
   SpawnPoof();
   Remove(gameObject());
   SaveGameDelayed();
@@ -239,14 +251,15 @@ void DraggableObject::SetOutlineColor(glm::vec4 color) {
   }
 }
 
+// The label goes with the white outline, one piece's label at a time (see HoverLabel).
 void DraggableObject::SetOutlineWhite() {
   SetOutlineColor(kWhite);
-  if (GameObject* label = nameText.Get(); label && !label->activeSelf()) label->SetActive(true);
+  HoverLabel::Show(*this);
 }
 
 void DraggableObject::SetOutlineBlack() {
   SetOutlineColor(kBlack);
-  if (GameObject* label = nameText.Get(); label && label->activeSelf()) label->SetActive(false);
+  HoverLabel::Hide(*this);
 }
 
 }  // namespace cb

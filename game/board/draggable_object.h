@@ -42,6 +42,7 @@ class DraggableObject : public Behaviour<DraggableObject> {
   static DraggableObject* Carried() { return carried_.Get().Get(); }
 
   Ref<GameObject> poofEffect;  // template; may be absent
+  bool puffOnArrival = true;   // false for pieces laid out with the board (a new game's, a loaded one)
   LayerMask terrainLayer = kGroundMask;
   float floatHeight = 1.0f;
   bool isDragging = false;
@@ -59,6 +60,9 @@ class DraggableObject : public Behaviour<DraggableObject> {
   bool IsDragging() const { return isDragging; }
   // Where a drop now would land and look for recipes and fights (drop_target.h).
   DropAim CurrentAim() const;
+  // A piece laid out with the board (a new game's, a loaded game's) was there all along: it shows
+  // up without a puff. Returns the piece.
+  static GameObject* ArrivesQuietly(GameObject* piece);
 
   void OnCreate() override;
   void OnStart() override;
@@ -82,7 +86,7 @@ class DraggableObject : public Behaviour<DraggableObject> {
   void PickUp();
   void FollowPointer();
   void Drop();
-  void Sell();
+  void Sell(GameObject& zone);
   void SetOutlineColor(glm::vec4 color);
   void SetOutlineWhite();
   void SetOutlineBlack();

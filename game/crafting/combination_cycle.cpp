@@ -5,6 +5,7 @@
 #include "game/board/landing_spots.h"
 #include "game/board/save_hook.h"
 #include "game/board/weighted_result.h"
+#include "game/crafting/combination_completed.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
 #include "game/crafting/produced_tasks.h"
@@ -176,6 +177,8 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
       }
     }
   }
+
+  OnCombinationCompleted->Raise(glm::vec3(process.centerPosition.x, 0.f, process.centerPosition.z));
 
   if (!IsBlueprintDiscovered(process.recipeIndex)) {
     if (const GameObject* tmpl = templateCount > kBlueprintIndex ? catalogue.Template(kBlueprintIndex) : nullptr) {

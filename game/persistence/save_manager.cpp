@@ -131,8 +131,8 @@ std::vector<GameObject*> SaveManager::RestoreObjects(const SaveGameData& data) {
       restored.push_back(nullptr);
       continue;
     }
-    // Restored objects lie where they were saved: no bounce.
-    restored.push_back(app.Clone(*tmpl, saved.position, saved.rotation));
+    // Restored objects lie where they were saved: no bounce, no puff.
+    restored.push_back(DraggableObject::ArrivesQuietly(app.Clone(*tmpl, saved.position, saved.rotation)));
   }
   return restored;
 }
@@ -151,7 +151,7 @@ void SaveManager::RestoreBlueprints(const SaveGameData& data) {
     return;
   }
   for (const SaveBlueprintData& saved : data.blueprints) {
-    GameObject* copy = app.Clone(*blueprintTemplate, saved.position, saved.rotation);
+    GameObject* copy = DraggableObject::ArrivesQuietly(app.Clone(*blueprintTemplate, saved.position, saved.rotation));
     restoreBlueprint(*copy, saved.recipeIndex);
   }
 }

@@ -44,9 +44,24 @@ Rect BoxOnScreen(const glm::mat4& viewProjection, const glm::mat4& model, glm::v
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// A mesh's box and its vertices, built once per mesh key.
 struct MeshBox {
   glm::vec3 lo{0.f}, hi{0.f};
+  std::vector<glm::vec3> points;
 };
+
+// The screen bounds of every vertex of a mesh as placed (the walk's hop and the working swing left out).
+Rect PointsOnScreen(const glm::mat4& viewProjection, const glm::mat4& model, const std::vector<glm::vec3>& points) {
+  glm::vec2 low(FLT_MAX), high(-FLT_MAX);
+  for (glm::vec3 p : points) {
+    glm::vec2 s;
+    Project(viewProjection, glm::vec3(model * glm::vec4(p, 1.f)), s);
+    low = glm::min(low, s);
+    high = glm::max(high, s);
+  }
+  if (low.x > high.x) return {};
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 }  // namespace
 
@@ -70,11 +85,14 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
     auto box = boxes.find(*item.mesh);
     if (box == boxes.end()) {
       MeshData data = BuildMesh(*item.mesh);
-      box = boxes.emplace(*item.mesh, MeshBox{data.BoundsMin(), data.BoundsMax()}).first;
+      MeshBox made{data.BoundsMin(), data.BoundsMax(), {}};
+      for (const MeshVertex& v : data.vertices) made.points.push_back(v.position);
+      box = boxes.emplace(*item.mesh, std::move(made)).first;
     }
+    const glm::mat4 model = SceneRenderer::ModelOf(item);
     probe.meshes.push_back({item.renderer ? item.renderer->gameObject()->name : "", *item.mesh, s.x, s.y,
-                            UnderInterface(probe.panels, s),
-                            BoxOnScreen(vp, SceneRenderer::ModelOf(item), box->second.lo, box->second.hi)});
+                            UnderInterface(probe.panels, s), BoxOnScreen(vp, model, box->second.lo, box->second.hi),
+                            PointsOnScreen(vp, model, box->second.points)});
   }
   // A floor spot: the board point whose screen position is farthest from every drawn element.
   if (GameObject* floor = app.FindWithTag("Floor")) {

@@ -21,6 +21,7 @@ struct ProbedMesh {
   float x = 0.f, y = 0.f;
   bool underInterface = false;  // a screen-canvas graphic covers the point
   Rect rect;                    // the screen bounds of the mesh's box as placed
+  Rect drawn;                   // the tighter bounds of the mesh's projected vertices (its drawn size)
 };
 
 struct ProbedLabel {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/idle_detector.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -87,6 +88,12 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
   // Screen-filling backdrops stay square; panels, buttons and bars get soft corners.
   bool backdrop = r.width >= static_cast<float>(Screen::width) * 0.95f && r.height >= static_cast<float>(Screen::height) * 0.95f;
   float rounding = backdrop ? 0.f : std::min(std::min(w, h) * 0.35f, 10.f * f.pixelsPerUnit * s);
+  if (f.worldSpace) {
+    // Bars over the board keep a dark rim, so they read over grass, straw and water alike.
+    const float rim = std::max(1.f, 1.5f * s);
+    f.draw->AddRectFilled(ImVec2(a.x - rim, a.y - rim), ImVec2(b.x + rim, b.y + rim), ToImColor({0.05f, 0.04f, 0.03f, 0.7f * color.a}),
+                          rounding + rim);
+  }
   f.draw->AddRectFilled(a, b, col, rounding);
   if (IsButtonFace(image.sprite)) {
     // The face takes the upper part of the button; its caption sits below.
@@ -115,12 +122,23 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   int column = a % 3, row = a / 3;
   float y = row == 0 ? top : row == 1 ? top + (height - total) * 0.5f : top + height - total;
   ImU32 col = ToImColor(color);
+  // Labels over the board have no backdrop: an outline in the opposite shade keeps them readable
+  // over grass, straw and water.
+  const bool outlined = f.worldSpace;
+  const float light = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const ImU32 rim = light > 0.5f ? ToImColor({0.04f, 0.03f, 0.02f, 0.9f * color.a}) : ToImColor({1.f, 1.f, 1.f, 0.85f * color.a});
+  const float o = std::max(1.f, size * 0.07f);
   for (std::string_view line : lines) {
     const char* b = line.data();
     const char* e = b + line.size();
     float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, b, e).x;
     float x = column == 0 ? left : column == 1 ? left + (width - w) * 0.5f : left + width - w;
-    f.draw->AddText(font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), col, b, e);
+    ImVec2 at(x, y + (lineHeight - size) * 0.5f);
+    if (outlined)
+      for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o), ImVec2(o, -o),
+                       ImVec2(-o, o), ImVec2(o, o)})
+        f.draw->AddText(font, size, ImVec2(at.x + d.x, at.y + d.y), rim, b, e);
+    f.draw->AddText(font, size, at, col, b, e);
     y += lineHeight;
   }
 }
@@ -154,6 +172,7 @@ struct CanvasWalk {
   const Frame& f;
   UiFonts& fonts;
   UiPaintStats& stats;
+  PictureHash& picture;
   glm::mat4 canvasToWorld{1.f};
   const Camera* camera = nullptr;
 
@@ -185,11 +204,19 @@ struct CanvasWalk {
         glm::vec4 color = graphic.color;
         color.a *= alpha;
         color = Tinted(control, color);
+        picture.Add(&r, sizeof r);
+        picture.Add(&color, sizeof color);
         if (kind & kUiImage) {
-          PaintImage(f, static_cast<const Image&>(graphic), r, color);
+          const auto& image = static_cast<const Image&>(graphic);
+          picture.Add(static_cast<uint64_t>(std::hash<std::string>()(image.sprite)));
+          picture.Add(image.fillAmount);
+          PaintImage(f, image, r, color);
           ++stats.images;
         } else if (kind & kUiText) {
-          PaintText(f, fonts, static_cast<const Text&>(graphic), r, color);
+          const auto& text = static_cast<const Text&>(graphic);
+          picture.Add(static_cast<uint64_t>(std::hash<std::string>()(text.text())));
+          picture.Add(text.fontSize);
+          PaintText(f, fonts, text, r, color);
           ++stats.texts;
         }
       }
@@ -208,12 +235,13 @@ void UiPainter::Paint() {
   f.draw = ImGui::GetBackgroundDrawList();
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
+  PictureHash picture;
   // World canvases come first: bars over board objects belong to the board, under every screen canvas.
   for (Canvas* canvas : CanvasesInDrawOrder(true)) {
     const GameObject& root = *canvas->gameObject();
     if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
-    CanvasWalk walk{f, fonts_, stats_};
+    CanvasWalk walk{f, fonts_, stats_, picture};
     glm::vec2 size = canvas->Size();
     CanvasRect rootRect{glm::vec2(0.f), size};
     if (f.worldSpace) {
@@ -231,6 +259,7 @@ void UiPainter::Paint() {
     float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
     walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
+  stats_.pictureHash = picture.value();
 }
 
 }  // namespace cb

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -191,6 +192,60 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, BoardLayout, ::testing::Values(WindowS
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// One piece of every kind of the catalogue on the board at the default camera, in two rows near
+// the camera and two far from it (clear of the volcano, which would sell them).
+class DesktopScreenshotOfEveryKind : public ::testing::Test, protected ShotOfTheGameScene {
+ protected:
+  void SetUp() override {
+    ProgramResult run = RunCitybuilder({"--headless", "--automation"}, "{\"cmd\":\"catalogue\"}\n");
+    for (const std::string& line : run.OutLines()) {
+      nlohmann::json reply = nlohmann::json::parse(line, nullptr, false);
+      if (reply.contains("catalogue"))
+        for (const auto& e : reply["catalogue"]["elements"]) kinds.push_back(e["name"]);
+    }
+    std::vector<std::pair<float, float>> slots;
+    for (float z : {-8.f, -6.3f})
+      for (int i = 0; i < 10; ++i) slots.emplace_back(-9.f + 2.f * static_cast<float>(i), z);
+    for (float z : {6.3f, 8.f})
+      for (int i = 0; i < 8; ++i) slots.emplace_back(-9.f + 2.f * static_cast<float>(i), z);
+    scriptDir = TempDir();
+    const std::string script = scriptDir + "/every_kind.jsonl";
+    std::ofstream out(script);
+    for (size_t k = 0; k < kinds.size() && k < slots.size(); ++k)
+      out << nlohmann::json{{"cmd", "spawn"}, {"element", k}, {"x", slots[k].first}, {"z", slots[k].second}}.dump()
+          << "\n";
+    out.close();
+    Shoot({"--script", script});
+  }
+  void TearDown() override {
+    RemoveShot();
+    std::filesystem::remove_all(scriptDir);
+  }
+  std::vector<std::string> kinds;
+  std::string scriptDir;
+};
+
+// At 1280x720 and the default zoom every kind is drawn at least 30 pixels tall, so a player can
+// tell a rabbit from a stone without zooming in.
+TEST_F(DesktopScreenshotOfEveryKind, EveryKindIsAtLeastThirtyPixelsTall) {
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+  ASSERT_GE(kinds.size(), 34u);
+  std::map<std::string, float> shortest;
+  for (const auto& m : probe["meshes"]) {
+    std::string kind = m["object"];
+    if (size_t cut = kind.find(" (Clone)"); cut != std::string::npos) kind.resize(cut);
+    float height = m["drawn"]["height"];
+    auto [it, fresh] = shortest.emplace(kind, height);
+    if (!fresh) it->second = std::min(it->second, height);
+  }
+  for (const std::string& kind : kinds) {
+    auto it = shortest.find(kind);
+    ASSERT_NE(it, shortest.end()) << kind << " is not on the board";
+    EXPECT_GE(it->second, 30.f) << kind;
+  }
+}
 
 TEST(DesktopWithoutDisplay, SaysHowToRunHeadless) {
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is available";

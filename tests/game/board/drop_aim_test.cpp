@@ -46,7 +46,8 @@ TEST_F(DropAimTest, ADropOverATallPiecesTopStartsItsRecipe) {
 
   CarryOver(wood, kCrown);
   EXPECT_EQ(Outline(stone), kWhite) << "the piece the drop would combine with is outlined";
-  EXPECT_TRUE(LabelShown(stone));
+  EXPECT_FALSE(LabelShown(stone)) << "one label at a time: the carried piece's";
+  EXPECT_TRUE(LabelShown(wood));
   Release();
 
   ASSERT_EQ(combiner().activeCombinations.size(), 1u) << "the drop started the recipe the outline promised";

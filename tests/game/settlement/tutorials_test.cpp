@@ -68,16 +68,30 @@ TEST_F(SettlementTest, SpeedTutorialIsDismissedOnlyByTheButtonGoingFast) {
   EXPECT_TRUE(store->FlushedInt("FinishedSpeedTutorial", 1));
 }
 
-TEST_F(SettlementTest, SoundEffectsAreMutedForTheFirstMoment) {
+// The mute ends at the stored volume, not at whatever the mixer held before the scene.
+TEST_F(SettlementTest, SoundEffectsAreMutedForTheFirstMomentThenPlayAtTheStoredVolume) {
   mixer->SetFloat("SFXVolume", -5.f);
+  store->SetFloat("SFXVolume", 0.5f);
   Load();
   Step();
   float db = 0.f;
   ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
   EXPECT_EQ(db, -80.f);
+  mixer->SetFloat("SFXVolume", -3.f);  // a settings panel starting in the same frame
+  ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
+  EXPECT_EQ(db, -80.f) << "the mute holds";
   Step(20);
   ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
-  EXPECT_EQ(db, -5.f);
+  EXPECT_EQ(db, -3.f) << "what was set during the mute";
+}
+
+TEST_F(SettlementTest, WithoutAStoredVolumeTheMuteEndsAtFullVolume) {
+  mixer->SetFloat("SFXVolume", -5.f);
+  Load();
+  Step(21);
+  float db = 1.f;
+  ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
+  EXPECT_EQ(db, 0.f);
 }
 
 }  // namespace
