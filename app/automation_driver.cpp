@@ -14,6 +14,7 @@
 #include "content/catalogue/element_factory.h"
 #include "content/content_service.h"
 #include "game/board/element.h"
+#include "game/chronicle/run_seed.h"
 #include "platform/core/app.h"
 #include "platform/render/camera.h"
 #include "platform/core/random.h"
@@ -295,7 +296,10 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply({{"prefs", prefs}});
   }
   if (name == "seed") {
-    Random::Seed(static_cast<uint64_t>(Integer(cmd, "value", LLONG_MIN, LLONG_MAX)));
+    const long long value = Integer(cmd, "value", 0, LLONG_MAX);
+    Random::Seed(static_cast<uint64_t>(value));
+    // A new game started after this plays from it as well.
+    RunSeed::pending = static_cast<std::uint32_t>(static_cast<uint64_t>(value) % kSeedLimit);
     return Reply();
   }
   if (name == "quit") {

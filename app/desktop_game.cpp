@@ -10,8 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content_loader.h"
+#include "content/content_service.h"
 #include "content/game_setup.h"
+#include "content/shown_text_sample.h"
+#include "game/settlement/game_manager.h"
+#include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
+#include "platform/core/language.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
@@ -20,6 +25,9 @@
 
 namespace cb {
 namespace {
+
+// The window's title: the game's name, as the menu shows it.
+ShownText GameTitle() { return {"村庄", "Village"}; }
 
 glm::vec4 ToColor(const RgbColor& c) { return {c.r, c.g, c.b, 1.f}; }
 
@@ -43,13 +51,41 @@ void InstallLooks(SceneRenderer& renderer) {
   renderer.SetLooks(std::move(byName), std::move(byMesh));
 }
 
+nlohmann::json RectJson(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}}; }
+
+// Where new pieces can come down at this camera: rewarded elements anywhere in a square around the
+// centre, purchases in the band between the shop's excluded centre and its range.
+nlohmann::json LandingAreas(App& app, const SceneRenderer& renderer) {
+  nlohmann::json areas = nlohmann::json::array();
+  if (!app.Find("Manager")) return areas;
+  const float reward = GameManager::kRewardSpawnHalfWidth;
+  areas.push_back({{"name", "reward"}, {"outer", RectJson(GroundRectOnScreen(renderer, {-reward, -reward}, {reward, reward}))}});
+  if (auto* shop = app.FindObjectOfType<GetNewItem>()) {
+    const float outer = shop->spawnRange, inner = GetNewItem::kExcludedCentreHalfSide;
+    areas.push_back({{"name", "purchase"},
+                     {"outer", RectJson(GroundRectOnScreen(renderer, {-outer, -outer}, {outer, outer}))},
+                     {"inner", RectJson(GroundRectOnScreen(renderer, {-inner, -inner}, {inner, inner}))}});
+  }
+  return areas;
+}
+
 void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
   ScreenProbe probe = ProbeScreen(app, renderer);
   nlohmann::json j;
   j["width"] = probe.width;
   j["height"] = probe.height;
   j["meshes"] = nlohmann::json::array();
-  for (const ProbedMesh& m : probe.meshes) j["meshes"].push_back({{"object", m.object}, {"mesh", m.mesh}, {"x", m.x}, {"y", m.y}, {"underInterface", m.underInterface}});
+  for (const ProbedMesh& m : probe.meshes)
+    j["meshes"].push_back({{"object", m.object},
+                           {"mesh", m.mesh},
+                           {"x", m.x},
+                           {"y", m.y},
+                           {"underInterface", m.underInterface},
+                           {"rect", RectJson(m.rect)},
+                           {"drawn", RectJson(m.drawn)}});
+  j["panels"] = nlohmann::json::array();
+  for (const ProbedPanel& p : probe.panels) j["panels"].push_back({{"object", p.object}, {"rect", RectJson(p.rect)}});
+  j["landing"] = LandingAreas(app, renderer);
   if (probe.hasFloorPoint) j["floor"] = {{"x", probe.floorX}, {"y", probe.floorY}};
   j["labels"] = nlohmann::json::array();
   for (const ProbedLabel& l : probe.labels)
@@ -91,6 +127,12 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  if (args.windowWidth > 0 && args.windowHeight > 0) {
+    desktop.window.width = args.windowWidth;
+    desktop.window.height = args.windowHeight;
+  }
+  desktop.window.title = GameTitle().Current();
+  if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
   std::unique_ptr<DesktopRuntime> runtime = DesktopRuntime::Open(app, desktop, &error);
   if (!runtime) {
@@ -100,6 +142,8 @@ int RunDesktop(const DesktopArgs& args) {
     return 1;
   }
   InstallLooks(runtime->renderer());
+  LanguageSubscription titleFollowsLanguage;
+  titleFollowsLanguage.Follow([&runtime] { runtime->window().SetTitle(GameTitle().Current()); });
   std::string first = args.scene.empty() ? DefaultFirstScene() : args.scene;
   if (!app.LoadSceneNow(first)) {
     std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());

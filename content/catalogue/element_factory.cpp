@@ -16,6 +16,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/localized_text.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/world_canvas.h"
 
 namespace cb {
@@ -37,10 +40,38 @@ void AddCollider(GameObject& object, const ColliderSettings& settings) {
   }
 }
 
+// The content's shown name where it has one for a language, else the key.
+ShownText ShownNameOf(const ElementDefinition& definition) {
+  ShownText shown = definition.shownName;
+  for (std::string* text : {&shown.zh, &shown.en})
+    if (text->empty()) *text = definition.name;
+  return shown;
+}
+
+// The label shown while the piece is hovered or carried: its name (or a blueprint's products) over
+// the price the volcano pays, which the game fills in when the label shows. The same size over
+// every kind, just above the piece and its health bar.
+GameObject* AddPieceLabel(App& app, GameObject& element, const ElementDefinition& definition, float width) {
+  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {width, 1.2f}, 5);
+  const float scale = definition.look.scale;
+  label->transform().SetLocalScale(glm::vec3(1.f / scale));
+  label->transform().SetLocalPosition({0.f, (ElementHalfHeight(definition) + 1.05f) / scale, 0.f});
+  Text* price = AddWorldLabel(app, *label, "Price Text", "", 0.44f);
+  price->gameObject()->GetComponent<RectTransform>()->anchorMax.y = 0.42f;
+  return label;
+}
+
+// The main line of a piece's label, in the upper part of it.
+Text* AddLabelLine(App& app, GameObject& label, const std::string& name, const std::string& text) {
+  Text* line = AddWorldLabel(app, label, name, text, 0.6f);
+  line->gameObject()->GetComponent<RectTransform>()->anchorMin.y = 0.42f;
+  return line;
+}
+
 void AddNameLabel(App& app, GameObject& element, const ElementDefinition& definition) {
-  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {3.f, 0.6f}, 5);
-  label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.6f, 0.f});
-  AddWorldLabel(app, *label, "Name Text", definition.name, 0.45f);
+  GameObject* label = AddPieceLabel(app, element, definition, 3.6f);
+  const ShownText shown = ShownNameOf(definition);
+  AddLabelLine(app, *label, "Name Text", shown.Current())->gameObject()->AddComponent<LocalizedText>(shown);
   label->SetActive(false);
 }
 
@@ -83,13 +114,15 @@ void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
   }
 }
 
-// The blueprint's own label, always shown: the products of the recipe it reveals.
+// The blueprint's label names the products of the recipe it reveals; like a name it shows while
+// the blueprint is hovered or carried.
 void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
   auto* blueprint = element.AddComponent<Blueprint>();
-  GameObject* label = CreateWorldCanvasTemplate(app, "Blueprint Text Canvas", &element, {4.f, 0.6f}, 5);
-  label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.5f, 0.f});
-  AddWorldLabel(app, *label, "Blueprint Text", definition.name, 0.4f);
-  blueprint->blueprintTextPath = "Blueprint Text Canvas/Blueprint Text";
+  GameObject* label = AddPieceLabel(app, element, definition, 6.f);
+  // The blueprint writes its own label (and rewrites it when the language changes).
+  AddLabelLine(app, *label, "Blueprint Text", ShownNameOf(definition).Current());
+  label->SetActive(false);
+  blueprint->blueprintTextPath = "Name Text Canvas/Blueprint Text";
 }
 
 }  // namespace
@@ -142,8 +175,10 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
 SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   auto book = std::make_shared<RecipeBook>();
   book->recipes = content.recipes;
-  for (const ElementDefinition& definition : content.elements)
+  for (const ElementDefinition& definition : content.elements) {
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
+    book->shownNames.push_back(definition.shownName);
+  }
   LinkDeathSpawns(*book, content);
   for (const Ref<GameObject>& tmpl : book->possibleElements)
     if (auto* blueprint = tmpl ? tmpl->GetComponent<Blueprint>() : nullptr) blueprint->recipeBook = book;

@@ -6,6 +6,7 @@
 #include "content/scenes/ui_kit.h"
 #include "game/persistence/city_builder_initializer.h"
 #include "game/persistence/save_manager.h"
+#include "game/persistence/running_state_keeper.h"
 #include "platform/core/scene.h"
 
 namespace cb {
@@ -29,6 +30,7 @@ GameObject* CreateSaveManager(Scene& scene, const ContentService* content) {
 void AddSaveToCityBuilder(CityBuilderParts& parts) {
   CreateSaveManager(parts.scene, parts.content);
   parts.scene.Create("City Builder Initializer")->AddComponent<CityBuilderInitializer>();
+  parts.scene.Create("Running State Keeper")->AddComponent<RunningStateKeeper>();
   UiKit kit(parts.scene);
   AddDamagedSaveNotice(parts.scene, kit, parts.popups);
   AddStoreTroubleNotice(parts.scene, kit, parts.popups);

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 // Writes the board, the task progress and the blueprints to the preference store as one JSON text,
-// and rebuilds the board from it. One manager lives for the whole program: the first one kept
+// with the clock and the running combinations under a key of their own, and rebuilds the board
+// from them. One manager lives for the whole program: the first one kept
 // across scenes, later copies remove themselves.
 #include <string>
+#include <vector>
 
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
@@ -59,8 +61,9 @@ class SaveManager : public Behaviour<SaveManager> {
   void OnRemove() override;
 
  private:
-  // Clears the board and rebuilds it, the blueprints and the task progress from a save.
-  void ApplySave(const SaveGameData& data);
+  // Clears the board and rebuilds it, the blueprints and the task progress from a save; the copies
+  // in the order of data.objects, null where an entry was skipped.
+  std::vector<GameObject*> ApplySave(const SaveGameData& data);
   void HoldDamagedSave(const std::string& text, const std::string& why);
   // An object of the scene that found the damage: the hold ends with that scene.
   Ref<GameObject> damagedSaveHold_;
@@ -70,7 +73,8 @@ class SaveManager : public Behaviour<SaveManager> {
   Ref<GameObject> moveSavePending_;
   // The frame whose requests already have a save waiting (0: none waits).
   uint64_t queuedFrame_ = 0;
-  void RestoreObjects(const SaveGameData& data);
+  // The copies in the order of data.objects; null where an entry was skipped.
+  std::vector<GameObject*> RestoreObjects(const SaveGameData& data);
   void RestoreBlueprints(const SaveGameData& data);
   void RestoreTasks(const SaveGameData& data);
 };

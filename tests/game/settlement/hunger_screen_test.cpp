@@ -11,19 +11,24 @@ namespace {
 struct OutcomeCase {
   int hungry, dead;
   std::string text;
+  Language language = Language::Chinese;
 };
 
 class OutcomeTable : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(OutcomeTable, TellsHungerAndStarvation) {
+  App app;
+  SetCurrentLanguage(GetParam().language);
   EXPECT_EQ(HungerOutcomeText(GetParam().hungry, GetParam().dead), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeTable,
-                         ::testing::Values(OutcomeCase{3, 0, "3 村民饿了."},
-                                           OutcomeCase{2, 1, "2 村民饿了.\n1 村民因饥饿而死..."},
-                                           OutcomeCase{0, 0, "每个人都吃饱了."},
-                                           OutcomeCase{0, 1, "每个人都吃饱了.\n1 村民因饥饿而死..."}));
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutcomeTable,
+    ::testing::Values(OutcomeCase{3, 0, "3 村民饿了."}, OutcomeCase{2, 1, "2 村民饿了.\n1 村民因饥饿而死..."},
+                      OutcomeCase{0, 0, "每个人都吃饱了."}, OutcomeCase{0, 1, "每个人都吃饱了.\n1 村民因饥饿而死..."},
+                      OutcomeCase{3, 0, "3 villagers went hungry.", Language::English},
+                      OutcomeCase{1, 1, "1 villager went hungry.\n1 villager starved to death...", Language::English},
+                      OutcomeCase{0, 2, "Everyone has eaten.\n2 villagers starved to death...", Language::English}));
 
 class HungerScreenTest : public SettlementTest {
  protected:
@@ -45,6 +50,38 @@ TEST_F(HungerScreenTest, AFeedingShowsThePanelAndStopsTime) {
   EXPECT_EQ(audio->CountPlayed("hunger"), 1);
   EXPECT_EQ(publisher->CallCount("ShowInterstitial"), 1);
   EXPECT_EQ(Time::timeScale, 0.f);
+}
+
+TEST_F(HungerScreenTest, OnlyTheFirstMealExplainsTheRule) {
+  Load();
+  GameObject* rule = app.CreateObject("First Meal Text", p.hungerPanel);
+  rule->SetActive(false);
+  p.hunger->firstMealExplanation = rule;
+  AddVillager();
+  AddFood(6);
+  Step();
+  ASSERT_EQ(GameManager::day.Get(), 1);
+  EndTheDay();
+  EXPECT_TRUE(rule->activeSelf()) << "the end of day 1";
+  EXPECT_EQ(p.titleText->text(), "到时间吃饭了!");
+  EXPECT_EQ(p.outcomeText->text(), "每个人都吃饱了.");  // the outcome itself is unchanged
+  p.hunger->ResumeGame();
+  Step();
+  EndTheDay();
+  EXPECT_EQ(GameManager::day.Get(), 3);
+  EXPECT_FALSE(rule->activeSelf()) << "told once";
+}
+
+TEST_F(HungerScreenTest, ASwitchOfTheLanguageRewritesThePanelItShowed) {
+  Load();
+  AddVillager();
+  Step();
+  EndTheDay();
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(p.titleText->text(), "Time to eat!");
+  EXPECT_EQ(p.outcomeText->text(), "1 villager went hungry.");
+  SetCurrentLanguage(Language::Chinese);
+  EXPECT_EQ(p.outcomeText->text(), "1 村民饿了.");
 }
 
 TEST_F(HungerScreenTest, TheLastVillagersStarvingShowThePanelThenGameOverOnResume) {
@@ -129,13 +166,15 @@ TEST_F(GameOverReturnTest, WithoutASaveKeepsSettingsAndResetsTheRun) {
   EXPECT_EQ(Human::count.Get(), 0);
 }
 
-TEST_F(GameOverReturnTest, WithASaveErasesEverything) {
+TEST_F(GameOverReturnTest, WithASaveErasesTheRunButKeepsTheSettings) {
   store->SetString("SaveGameData", "{}");
+  store->SetString("SaveGameRunning", "{}");
   p.gameOver->OnReturnToMenuButton();
   EXPECT_FALSE(log.ContainsText("No save file found"));
   EXPECT_FALSE(store->HasKey("SaveGameData"));
-  EXPECT_FALSE(store->HasKey("MusicVolume"));
+  EXPECT_FALSE(store->HasKey("SaveGameRunning"));
   EXPECT_FALSE(store->HasKey("FinishedEatTutorial"));
+  EXPECT_EQ(store->GetFloat("MusicVolume", 0.f), -10.f) << "the player's settings survive a lost game";
   EXPECT_TRUE(store->FlushedInt("Day", 1));
   EXPECT_TRUE(store->FlushedInt("Coins", 0));
 }
