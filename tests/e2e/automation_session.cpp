@@ -40,8 +40,28 @@ AutomationSession::AutomationSession(const std::string& prefsPath, const Session
 
 AutomationSession::~AutomationSession() {
   if (toProgram_) fclose(toProgram_);  // end of input ends the program normally
+  if (drain_.joinable()) drain_.join();  // its output ends with it
   if (fromProgram_) fclose(fromProgram_);
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+void AutomationSession::Drain() {
+  if (!fromProgram_ || drain_.joinable()) return;
+  drain_ = std::thread([from = fromProgram_] {
+    char buffer[65536];
+    while (fread(buffer, 1, sizeof buffer, from) > 0) {
+    }
+  });
+}
+
+void AutomationSession::Post(const nlohmann::json& command) {
+  if (!toProgram_) return;
+  fputs((command.dump() + "\n").c_str(), toProgram_);
+  fflush(toProgram_);
+}
+
+void AutomationSession::Freeze() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
 }
 
 void AutomationSession::Kill() {

@@ -1,52 +1,19 @@
 // The real program against a damaged save and a locked store: the player is told, nothing is lost,
 // and the board comes back.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <string>
 
 #include "e2e/automation_session.h"
+#include "e2e/state_queries.h"
 #include "e2e/program_runner.h"
+#include "platform/store/other_program.h"
 
 namespace cb::test {
 namespace {
 
 using nlohmann::json;
-
-bool HasElementNear(const json& state, int index, float x, float z) {
-  for (const json& e : state["elements"])
-    if (e["index"] == index && std::abs(e["position"][0].get<float>() - x) < 0.3f &&
-        std::abs(e["position"][2].get<float>() - z) < 0.3f)
-      return true;
-  return false;
-}
-
-bool Visible(const json& state, const std::string& name) {
-  for (const json& o : state["interface"])
-    if (o["name"] == name && o["visible"] == true) return true;
-  return false;
-}
-
-// Another program with the store open.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::string& file) {
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-    sqlite3_busy_timeout(db_, 5000);
-  }
-  ~OtherProgram() { sqlite3_close(db_); }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
-  void Exec(const std::string& sql) {
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << (error ? error : "");
-    sqlite3_free(error);
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 // A game with a stone at (5, -7), saved as the program does it, then ended normally.
 void PlayAStone(const std::string& prefs) {
@@ -71,15 +38,15 @@ TEST(SaveTroubleSession, ADamagedSaveIsToldAndTheLastGoodSaveComesBack) {
   game.Send({{"cmd", "frames"}, {"count", 3}});
   json state = game.Send({{"cmd", "state"}})["state"];
   ASSERT_EQ(state["scene"], "CityBuilder");
-  ASSERT_TRUE(Visible(state, "Damaged Save Panel")) << "the player is told";
-  EXPECT_TRUE(Visible(state, "Restore Last Good Save Button"));
+  ASSERT_TRUE(InterfaceVisible(state, "Damaged Save Panel")) << "the player is told";
+  EXPECT_TRUE(InterfaceVisible(state, "Restore Last Good Save Button"));
   EXPECT_FALSE(HasElementNear(state, 4, 5.f, -7.f));
 
   json click = game.Send({{"cmd", "click"}, {"name", "Restore Last Good Save Button"}});
   ASSERT_TRUE(click["ok"]) << click;
   game.Send({{"cmd", "frames"}, {"count", 3}});
   state = game.Send({{"cmd", "state"}})["state"];
-  EXPECT_FALSE(Visible(state, "Damaged Save Panel"));
+  EXPECT_FALSE(InterfaceVisible(state, "Damaged Save Panel"));
   EXPECT_TRUE(HasElementNear(state, 4, 5.f, -7.f)) << state["elements"];
   EXPECT_EQ(state["timeScale"], 1.0);
   bool damagedKept = false;
@@ -100,7 +67,7 @@ TEST(SaveTroubleSession, LoadGameWhileTheStoreIsLockedLoadsTheSave) {
     game.Send({{"cmd", "frames"}, {"count", 2}});
     // The menu's settings panel writes the volumes at its start: the trouble shows in the menu.
     json state = game.Send({{"cmd", "state"}})["state"];
-    EXPECT_TRUE(Visible(state, "Store Trouble Panel"));
+    EXPECT_TRUE(InterfaceVisible(state, "Store Trouble Panel"));
     ASSERT_TRUE(game.Send({{"cmd", "click"}, {"name", "Store Trouble OK Button"}})["ok"]);
     ASSERT_TRUE(game.Send({{"cmd", "click"}, {"name", "Load Game Button"}})["ok"]);
     game.Send({{"cmd", "frames"}, {"count", 3}});
@@ -111,7 +78,7 @@ TEST(SaveTroubleSession, LoadGameWhileTheStoreIsLockedLoadsTheSave) {
     ASSERT_TRUE(game.Send({{"cmd", "spawn"}, {"element", 11}, {"x", -4.0}, {"z", 4.0}})["ok"]);
     game.Send({{"cmd", "frames"}, {"count", 3}});
     state = game.Send({{"cmd", "state"}})["state"];
-    EXPECT_FALSE(Visible(state, "Store Trouble Panel")) << "once, not a flood";
+    EXPECT_FALSE(InterfaceVisible(state, "Store Trouble Panel")) << "once, not a flood";
   }
   AutomationSession later(prefs, "Menu");
   later.Send({{"cmd", "frames"}, {"count", 2}});

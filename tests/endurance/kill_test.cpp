@@ -14,7 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "endurance/program.h"
+#include <csignal>
+
+#include "e2e/automation_session.h"
+#include "e2e/state_queries.h"
 #include "game/persistence/save_game_data.h"
 #include "platform/store/sqlite_preference_store.h"
 
@@ -90,12 +93,6 @@ json RandomCommand(std::mt19937& rng) {
   }
 }
 
-bool Visible(const json& state, const std::string& name) {
-  for (const json& o : state["interface"])
-    if (o["name"] == name && o["visible"] == true) return true;
-  return false;
-}
-
 // Every saved piece is back at its place, and nothing else is on the board.
 void ExpectTheSavedBoard(const json& state, const std::string& saveText, int round) {
   SaveGameParse save = ParseSaveGameData(saveText);
@@ -128,13 +125,14 @@ TEST(KillTest, EveryKillKeepsWhatWasCommittedAndTheSavedBoardComesBack) {
       std::filesystem::temp_directory_path() / ("cb-kill-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path prefs = dir / "prefs.sqlite3";
+  std::signal(SIGPIPE, SIG_IGN);  // a killed program's input must not end the test
   std::mt19937 rng(20240601);
   const int rounds = Rounds();
   int loads = 0, values = 0;
   Snapshot committed;
   const auto start = std::chrono::steady_clock::now();
   for (int round = 1; round <= rounds; ++round) {
-    Program game(prefs.string(), "Menu", 1 + static_cast<unsigned>(round));
+    AutomationSession game(prefs.string(), "Menu");
     game.Send({{"cmd", "frames"}, {"count", 2}});
     if (committed.count("SaveGameData")) {
       json click = game.Send({{"cmd", "click"}, {"name", "Load Game Button"}});
@@ -142,7 +140,7 @@ TEST(KillTest, EveryKillKeepsWhatWasCommittedAndTheSavedBoardComesBack) {
       game.Send({{"cmd", "frames"}, {"count", 1}});
       json state = game.Send({{"cmd", "state"}})["state"];
       ASSERT_EQ(state["scene"], "CityBuilder");
-      EXPECT_FALSE(Visible(state, "Damaged Save Panel")) << "round " << round;
+      EXPECT_FALSE(InterfaceVisible(state, "Damaged Save Panel")) << "round " << round;
       const std::string& described = committed["SaveGameData"];
       ExpectTheSavedBoard(state, described.substr(described.find('|', described.find('|', described.find('|') + 1) + 1) + 1),
                           round);

@@ -2,7 +2,6 @@
 // program's lock is waited for and never loses a write, and a store that cannot keep progress says
 // so. A second connection to the same file plays the other program.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <climits>
@@ -11,32 +10,12 @@
 
 #include "platform/core/log.h"
 #include "platform/scratch_dir.h"
+#include "platform/store/other_program.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/sqlite_preference_store.h"
 
 namespace cb {
 namespace {
-
-// Another program with the same file open.
-class OtherConnection {
- public:
-  explicit OtherConnection(const std::filesystem::path& file) {
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-    sqlite3_busy_timeout(db_, 5000);
-  }
-  ~OtherConnection() { sqlite3_close(db_); }
-  OtherConnection(const OtherConnection&) = delete;
-  OtherConnection& operator=(const OtherConnection&) = delete;
-
-  void Exec(const std::string& sql) {
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << (error ? error : "");
-    sqlite3_free(error);
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class StoreTrouble : public ::testing::Test {
  protected:
@@ -56,7 +35,7 @@ class StoreTrouble : public ::testing::Test {
 TEST_F(StoreTrouble, IntegersBeyond32BitsReadWholeAndAreBoundedWithAWarning) {
   MakeStore();
   {
-    OtherConnection other(file);
+    test::OtherProgram other(file);
     other.Exec("INSERT INTO prefs(key, type, int_value) VALUES('Coins', 0, 1099511627776),"
                " ('Debt', 0, -1099511627776), ('Day', 0, 7)");
   }
@@ -75,7 +54,7 @@ TEST_F(StoreTrouble, IntegersBeyond32BitsReadWholeAndAreBoundedWithAWarning) {
 TEST_F(StoreTrouble, FloatsBeyondTheirRangeReadAsTheDefault) {
   MakeStore();
   {
-    OtherConnection other(file);
+    test::OtherProgram other(file);
     other.Exec("INSERT INTO prefs(key, type, float_value) VALUES('MusicVolume', 1, 1e300)");
   }
   auto store = OpenStore();
@@ -91,7 +70,7 @@ TEST_F(StoreTrouble, AWriteAfterAnotherProgramsCommitSucceeds) {
   store->Flush();
   EXPECT_EQ(store->GetInt("Coins"), 1);
   {
-    OtherConnection other(file);
+    test::OtherProgram other(file);
     other.Exec("INSERT OR REPLACE INTO prefs(key, type, int_value) VALUES('Elsewhere', 0, 5)");
   }
   LogCapture log;
@@ -106,7 +85,7 @@ TEST_F(StoreTrouble, AWriteAfterAnotherProgramsCommitSucceeds) {
 // A lock held for a moment is waited for, not reported.
 TEST_F(StoreTrouble, AShortLockIsWaitedFor) {
   MakeStore();
-  auto other = std::make_unique<OtherConnection>(file);
+  auto other = std::make_unique<test::OtherProgram>(file);
   other->Exec("BEGIN IMMEDIATE");
   std::thread release([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -129,7 +108,7 @@ TEST_F(StoreTrouble, WritesDuringALongLockAreKeptInMemoryAndWrittenLater) {
   auto store = OpenStore();
   store->SetString("SaveGameData", "{\"objects\":[]}");
   store->Flush();
-  auto other = std::make_unique<OtherConnection>(file);
+  auto other = std::make_unique<test::OtherProgram>(file);
   other->Exec("BEGIN IMMEDIATE");
 
   LogCapture log;
@@ -163,7 +142,7 @@ TEST_F(StoreTrouble, WritesDuringALongLockAreKeptInMemoryAndWrittenLater) {
 
 TEST_F(StoreTrouble, ALockThatOutlastsTheProgramLosesOnlyWhatWasNeverWritten) {
   MakeStore();
-  auto other = std::make_unique<OtherConnection>(file);
+  auto other = std::make_unique<test::OtherProgram>(file);
   {
     auto store = OpenStore();
     store->SetInt("Coins", 3);
