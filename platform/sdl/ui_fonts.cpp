@@ -129,7 +129,7 @@ ImFont* UiFonts::FaceFor(const std::string& text, float pixelSize) {
     if (wanted_[0].insert(c).second) dirty_ = true;
   }
   size_t want = SizeIndexFor(pixelSize);
-  if (want == 0) return faces_[0];
+  if (want == 0) return pixelSize > 0.f && pixelSize <= kSmallTextPixels && inspector_ ? inspector_ : faces_[0];
   if (!Holds(want, chars)) {
     for (char32_t c : chars) {
       if (!Drawable(c) || wanted_[want].count(c)) continue;

@@ -108,5 +108,30 @@ TEST_F(UiPainterTest, LargeLabelsDrawFromAFaceBakedAtLeastAtTheirSize) {
   }
 }
 
+// Captions of a phone-sized window are 10 to 15 drawable pixels: drawn from a face baked near their
+// size, not shrunk to a third from the 34 px one, where thin strokes vanish.
+TEST_F(UiPainterTest, SmallLabelsDrawFromASmallFaceThatHoldsTheirCharacters) {
+  GameObject* root = app->CreateObject("Canvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  const std::string texts[] = {"下一餐需 6 份", "浆果", "Next meal"};
+  float y = 100.f;
+  for (const std::string& t : texts) {
+    Panel(t, {640.f, y}, {600.f, 30.f}, root)->AddComponent<Text>(t)->fontSize = 11.f;
+    y += 40.f;
+  }
+  DrawFrame();
+  DrawFrame();
+  for (float pixels : {10.f, 14.f, UiFonts::kSmallTextPixels})
+    for (const std::string& t : texts) {
+      ImFont* face = runtime->fonts().FaceFor(t, pixels);
+      ASSERT_NE(face, nullptr);
+      EXPECT_LE(face->FontSize, pixels * 1.7f) << t << " at " << pixels << " px: shrunk too far";
+      for (char32_t ch : DecodeUtf8(t))
+        if (ch != U' ') EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << t;
+    }
+  EXPECT_EQ(runtime->fonts().FaceFor("浆果", 20.f), runtime->fonts().interfaceFont()) << "from 18 px on, the interface face";
+}
+
 }  // namespace
 }  // namespace cb::test
