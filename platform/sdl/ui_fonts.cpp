@@ -82,9 +82,14 @@ void UiFonts::BuildAtlas() {
     config.FontDataOwnedByAtlas = false;
     faces_[i] = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), kSizes[i],
                                                &config, ranges_[i].data());
-    if (i == 0 && faces_[0])
+    if (i == 0 && faces_[0]) {
+      // Also the small text's face: unsnapped advances, so a caption scaled from it lines up as it
+      // would from the interface face and wraps at the same place.
+      ImFontConfig small = config;
+      small.PixelSnapH = false;
       inspector_ = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), 16.f,
-                                                  &config, ranges_[0].data());
+                                                  &small, ranges_[0].data());
+    }
   }
   if (!faces_[0]) {
     faces_.fill(nullptr);
