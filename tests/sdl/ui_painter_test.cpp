@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <imgui.h>
 
 #include "platform/core/screen.h"
@@ -131,6 +133,16 @@ TEST_F(UiPainterTest, SmallLabelsDrawFromASmallFaceThatHoldsTheirCharacters) {
         if (ch != U' ') EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << t;
     }
   EXPECT_EQ(runtime->fonts().FaceFor("浆果", 20.f), runtime->fonts().interfaceFont()) << "from 18 px on, the interface face";
+
+  // A caption measured on the small face is as wide as on the interface face, so it wraps at the
+  // same place (a line that just fits keeps fitting).
+  const std::string caption = "使用 1 枚硬币";
+  ImFont* small = runtime->fonts().FaceFor(caption, 12.5f);
+  ImFont* big = runtime->fonts().interfaceFont();
+  ASSERT_NE(small, big);
+  const float onSmall = small->CalcTextSizeA(12.5f, FLT_MAX, 0.f, caption.c_str()).x;
+  const float onBig = big->CalcTextSizeA(12.5f, FLT_MAX, 0.f, caption.c_str()).x;
+  EXPECT_NEAR(onSmall, onBig, onBig * 0.01f);
 }
 
 }  // namespace
