@@ -5,64 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 
-#include <nlohmann/json.hpp>
-
-#include "content/content_loader.h"
+#include "app/element_looks.h"
+#include "app/screen_probe_json.h"
 #include "content/game_setup.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
-#include "platform/sdl/screen_probe.h"
 #include "platform/sdl/sdl_audio_backend.h"
 
 namespace cb {
-namespace {
-
-glm::vec4 ToColor(const RgbColor& c) { return {c.r, c.g, c.b, 1.f}; }
-
-// The catalogue's colours, for renderers whose materials do not say.
-void InstallLooks(SceneRenderer& renderer) {
-  std::map<std::string, MeshLook> byName, byMesh;
-  try {
-    for (const ElementDefinition& e : LoadGameContent().elements) {
-      MeshLook look;
-      look.color = ToColor(e.look.color);
-      if (e.look.accentColor) {
-        look.accent = ToColor(*e.look.accentColor);
-        look.hasAccent = true;
-      }
-      byName.emplace(e.name, look);
-      byMesh.emplace(e.look.mesh, look);
-    }
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("desktop: element looks unavailable: ") + e.what());
-  }
-  renderer.SetLooks(std::move(byName), std::move(byMesh));
-}
-
-void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
-  ScreenProbe probe = ProbeScreen(app, renderer);
-  nlohmann::json j;
-  j["width"] = probe.width;
-  j["height"] = probe.height;
-  j["meshes"] = nlohmann::json::array();
-  for (const ProbedMesh& m : probe.meshes) j["meshes"].push_back({{"object", m.object}, {"mesh", m.mesh}, {"x", m.x}, {"y", m.y}, {"underInterface", m.underInterface}});
-  if (probe.hasFloorPoint) j["floor"] = {{"x", probe.floorX}, {"y", probe.floorY}};
-  j["labels"] = nlohmann::json::array();
-  for (const ProbedLabel& l : probe.labels)
-    j["labels"].push_back({{"object", l.object},
-                           {"text", l.text},
-                           {"x", l.rect.x},
-                           {"y", l.rect.y},
-                           {"width", l.rect.width},
-                           {"height", l.rect.height}});
-  std::ofstream(path) << j.dump(1) << "\n";
-}
-
-}  // namespace
 
 int RunDesktop(const DesktopArgs& args) {
   const bool screenshot = !args.screenshot.empty();
@@ -99,7 +52,7 @@ int RunDesktop(const DesktopArgs& args) {
       std::fprintf(stderr, "  Try a virtual screen: xvfb-run -a -s \"-screen 0 1280x720x24\" citybuilder ...\n");
     return 1;
   }
-  InstallLooks(runtime->renderer());
+  InstallElementLooks(runtime->renderer());
   std::string first = args.scene.empty() ? DefaultFirstScene() : args.scene;
   if (!app.LoadSceneNow(first)) {
     std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());
@@ -122,7 +75,7 @@ int RunDesktop(const DesktopArgs& args) {
     return runtime->Run();
   }
   int code = runtime->RunForScreenshot(std::max(args.frames, 1LL), args.screenshot);
-  if (code == 0) WriteProbe(app, runtime->renderer(), args.screenshot + ".json");
+  if (code == 0) std::ofstream(args.screenshot + ".json") << ScreenProbeJson(app, runtime->renderer()) << "\n";
   return code;
 }
 

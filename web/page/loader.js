@@ -1,0 +1,142 @@
+// Loads the game with a progress bar, keeps its storage, and offers the page's JavaScript the
+// automation driver (window.cityBuilder). The game's own files: citybuilder.{js,wasm,data}.
+"use strict";
+(function () {
+  const loading = document.getElementById("loading");
+  const fill = document.getElementById("fill");
+  const status = document.getElementById("status");
+  const files = { wasm: "citybuilder.wasm", data: "citybuilder.data" };
+
+  function showProgress(fraction, text) {
+    const percent = Math.round(Math.max(0, Math.min(1, fraction)) * 100);
+    fill.style.width = percent + "%";
+    loading.setAttribute("aria-valuenow", String(percent));
+    if (text) status.textContent = text;
+  }
+
+  // Fetches every file at once, reporting the bytes that arrived of all of them together.
+  async function fetchAll(urls) {
+    const responses = await Promise.all(urls.map((u) => fetch(u)));
+    for (const r of responses) if (!r.ok) throw new Error(r.url + ": HTTP " + r.status);
+    const total = responses.reduce((sum, r) => sum + Number(r.headers.get("Content-Length") || 0), 0);
+    let received = 0;
+    return Promise.all(responses.map(async (r) => {
+      if (!r.body || !total) return r.arrayBuffer();
+      const reader = r.body.getReader();
+      const chunks = [];
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        chunks.push(value);
+        received += value.length;
+        showProgress(received / total, "正在下载… Downloading… " + Math.round(received / 1024) + " / " + Math.round(total / 1024) + " KiB");
+      }
+      const bytes = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
+      let at = 0;
+      for (const c of chunks) { bytes.set(c, at); at += c.length; }
+      return bytes.buffer;
+    }));
+  }
+
+  // The game's log: errors reach the console as errors, so a test that watches it sees them.
+  function logLine(text) {
+    if (text.startsWith("[error]")) console.error(text);
+    else if (text.startsWith("[warning]")) console.warn(text);
+    else console.log(text);
+  }
+
+  // Copies the in-memory storage folder to IndexedDB; calls during a copy are folded into one more.
+  let syncing = null, again = false;
+  function persistStorage() {
+    if (syncing) { again = true; return syncing; }
+    syncing = new Promise((resolve) => {
+      FS.syncfs(false, (err) => {
+        if (err) console.warn("[warning] web: storage not saved: " + err);
+        syncing = null;
+        resolve();
+        if (again) { again = false; persistStorage(); }
+      });
+    });
+    return syncing;
+  }
+
+  let started;
+  const ready = new Promise((resolve) => { started = resolve; });
+
+  function flush() {
+    if (typeof Module._cb_flush === "function" && Module.calledRun) Module._cb_flush();
+  }
+
+  // Browsers start audio only after a gesture: resume SDL's audio context on the first one.
+  function resumeAudio() {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === "suspended") ctx.resume();
+  }
+  for (const type of ["pointerup", "touchend", "keydown", "click"])
+    window.addEventListener(type, resumeAudio, { capture: true, passive: true });
+
+  // A hidden page may never come back: commit and copy the storage now.
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") flush(); });
+  window.addEventListener("pagehide", flush);
+
+  window.cityBuilder = {
+    ready,
+    // One automation command (docs/automation.md), an object in and an object out.
+    command(cmd) {
+      const text = Module.ccall("cb_automation", "string", ["string"], [JSON.stringify(cmd)]);
+      return JSON.parse(text);
+    },
+    // What is where on the last frame, in canvas pixels.
+    probe() { return JSON.parse(Module.ccall("cb_probe", "string", [], [])); },
+    flush,
+    // Resolves once every storage copy asked for so far has finished.
+    async persisted() { while (syncing) await syncing; },
+    benchStart(elements, settleFrames) { Module._cb_bench_start(elements, settleFrames); },
+    benchResult() { return JSON.parse(Module.ccall("cb_bench_result", "string", [], [])); },
+  };
+
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    print: logLine,
+    printErr: logLine,
+    persistStorage,
+    preRun: [function () {
+      FS.mkdir("/persistent");
+      FS.mount(IDBFS, {}, "/persistent");
+      Module.addRunDependency("persistent-storage");
+      FS.syncfs(true, (err) => {
+        if (err) console.warn("[warning] web: stored games unreadable: " + err);
+        Module.removeRunDependency("persistent-storage");
+      });
+    }],
+    gameStarted() {
+      loading.classList.add("done");
+      started();
+    },
+    showFailure(reason) {
+      showProgress(0, "无法启动：此浏览器不支持 WebGL2。 This browser cannot run the game (WebGL2: " + reason + ").");
+    },
+  };
+
+  async function start() {
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+      navigator.serviceWorker.register("service-worker.js").catch((e) => console.warn("[warning] web: no offline copy: " + e));
+    if (!document.createElement("canvas").getContext("webgl2")) {
+      Module.showFailure("no context");
+      console.warn("[warning] web: WebGL2 is not available");
+      return;
+    }
+    const [wasm, data] = await fetchAll([files.wasm, files.data]);
+    Module.wasmBinary = wasm;
+    Module.getPreloadedPackage = () => data;
+    showProgress(1, "正在启动… Starting…");
+    const script = document.createElement("script");
+    script.src = "citybuilder.js";
+    document.body.appendChild(script);
+  }
+  start().catch((e) => {
+    showProgress(0, "下载失败 Download failed: " + e.message);
+    console.error("[error] web: " + e.message);
+  });
+})();
