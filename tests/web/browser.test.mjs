@@ -1,0 +1,157 @@
+// The game's page in headless Chromium on a phone-sized screen, driven the way a player drives it:
+// real touches from the browser (DevTools' Input.dispatchTouchEvent), the automation driver only
+// to look at the state and to hurry time along. Run by scripts/test-web.sh after the build.
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import * as h from "./harness.mjs";
+
+const buildDir = process.env.CB_WEB_BUILD;
+const shots = process.env.CB_WEB_SCREENSHOTS || path.join(buildDir, "screenshots");
+const kVillager = 0, kTree = 1, kWood = 3, kTreeRecipe = 0;
+
+let server, browser, game;
+
+before(async () => {
+  assert.ok(buildDir, "CB_WEB_BUILD names the built page's folder");
+  mkdirSync(shots, { recursive: true });
+  server = await h.serve(buildDir);
+  browser = await h.launch();
+  game = await h.phonePage(browser);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const state = async () => (await h.command(game.page, { cmd: "state" })).state;
+const ofKind = (s, index) => s.elements.filter((e) => e.index === index);
+
+async function screenPointOf(id) {
+  const reply = await h.command(game.page, { cmd: "screenPoint", id });
+  assert.ok(reply.ok, JSON.stringify(reply));
+  return h.toCss(game.page, reply);
+}
+
+// The centre of the visible label with this text, in CSS pixels.
+async function labelCentre(text) {
+  const probe = await game.page.evaluate(() => window.cityBuilder.probe());
+  const label = probe.labels.find((l) => l.text === text);
+  assert.ok(label, `a label "${text}" among ${probe.labels.map((l) => l.text).join(", ")}`);
+  return h.toCss(game.page, { x: label.x + label.width / 2, y: label.y + label.height / 2 });
+}
+
+async function waitFor(what, check, frames = 240) {
+  for (let i = 0; i < frames; i += 10) {
+    const value = await check();
+    if (value) return value;
+    await h.animationFrames(game.page, 10);
+  }
+  assert.fail(`timed out waiting for ${what}`);
+}
+
+function buttonText(s, name) {
+  const button = s.interface.find((o) => o.name === name);
+  assert.ok(button?.visible, `${name} is shown`);
+  const label = s.interface.find((o) => o.path.startsWith(button.path + "/") && o.text);
+  assert.ok(label, `${name} has a label`);
+  return label.text;
+}
+
+test("the page loads with no console error and draws the menu", async () => {
+  await h.openGame(game.page, server.url);
+  assert.equal((await state()).scene, "Menu");
+  const shot = h.decodePng(await game.page.screenshot({ path: path.join(shots, "menu-sideways.png") }));
+  const colours = new Set();
+  for (let i = 0; i < shot.pixels.length; i += 4 * 97) colours.add(shot.pixels.readUInt32BE(i));
+  assert.ok(colours.size > 20, `the canvas shows a picture, not one colour (${colours.size} colours)`);
+  assert.deepEqual(game.problems, []);
+});
+
+test("a tap on New Game starts the game", async () => {
+  const s = await state();
+  await h.tap(game.page, game.cdp, await labelCentre(buttonText(s, "New Game Button")));
+  await waitFor("the game scene", async () => (await state()).scene === "CityBuilder");
+  await h.animationFrames(game.page, 30);
+  await game.page.screenshot({ path: path.join(shots, "game-sideways.png") });
+});
+
+test("a touch drag of a villager onto a tree starts the tree recipe", async () => {
+  const s = await state();
+  const villager = ofKind(s, kVillager)[0], tree = ofKind(s, kTree)[0];
+  assert.ok(villager && tree);
+  await h.touchGesture(game.page, game.cdp, [{ from: await screenPointOf(villager.id), to: await screenPointOf(tree.id) }]);
+  const running = await waitFor("the tree recipe", async () =>
+    (await state()).combinations.find((c) => c.recipe === kTreeRecipe && c.ingredients.includes(villager.id)));
+  // The drop goes to the tree under the finger, which may stand in front of the one aimed at.
+  const trees = ofKind(s, kTree).map((t) => t.id);
+  assert.ok(running.ingredients.some((id) => trees.includes(id)), JSON.stringify(running));
+});
+
+test("one finger on the empty board pans and two fingers pinch to zoom", async () => {
+  const probe = await game.page.evaluate(() => window.cityBuilder.probe());
+  assert.ok(probe.floor, "a bare spot of the board");
+  const floor = await h.toCss(game.page, probe.floor);
+  const before = (await state()).camera;
+  await h.touchGesture(game.page, game.cdp, [{ from: floor, to: { x: floor.x + 60, y: floor.y + 30 } }]);
+  const panned = (await state()).camera;
+  assert.notDeepEqual(panned.position, before.position, "the camera moved");
+  assert.equal(panned.size, before.size, "a one-finger pan does not zoom");
+
+  const spot = await h.toCss(game.page, (await game.page.evaluate(() => window.cityBuilder.probe())).floor);
+  await h.touchGesture(game.page, game.cdp, [
+    { from: { x: spot.x - 20, y: spot.y }, to: { x: spot.x - 110, y: spot.y } },
+    { from: { x: spot.x + 20, y: spot.y }, to: { x: spot.x + 110, y: spot.y } },
+  ]);
+  const pinched = (await state()).camera;
+  assert.ok(pinched.size < panned.size, `spreading two fingers zooms in (${panned.size} -> ${pinched.size})`);
+});
+
+test("coins earned before a reload are there after it, and Load Game restores the board", async () => {
+  // The tree recipe started above yields wood; wood thrown into the volcano earns a coin.
+  await h.command(game.page, { cmd: "advance", seconds: 8 });
+  let s = await state();
+  const wood = ofKind(s, kWood)[0];
+  assert.ok(wood, "the tree gave wood");
+  const volcano = s.landmarks.Volcano;
+  assert.ok((await h.command(game.page, { cmd: "drag", id: wood.id, x: volcano[0], z: volcano[2] })).ok);
+  await h.command(game.page, { cmd: "advance", seconds: 2 });
+  s = await state();
+  const coins = s.settlement.coins;
+  assert.ok(coins >= 1, `the sale earned a coin (${coins})`);
+  const board = (st) => st.elements.filter((e) => e.maxHealth === undefined)  // animals wander
+    .map((e) => ({ index: e.index, x: e.position[0], z: e.position[2] })).sort((a, b) => a.index - b.index || a.x - b.x);
+  const saved = board(s);
+
+  await game.page.evaluate(async () => { window.cityBuilder.flush(); await window.cityBuilder.persisted(); });
+  await game.page.reload();
+  await h.openGame(game.page, server.url);
+  s = await state();
+  assert.equal(s.scene, "Menu");
+  await h.tap(game.page, game.cdp, await labelCentre(buttonText(s, "Load Game Button")));
+  s = await waitFor("the loaded game", async () => { const t = await state(); return t.scene === "CityBuilder" && t; });
+  await h.animationFrames(game.page, 10);
+  s = await state();
+  assert.equal(s.settlement.coins, coins);
+  const loaded = board(s);
+  assert.deepEqual(loaded.map((e) => e.index), saved.map((e) => e.index));
+  for (let i = 0; i < saved.length; ++i) {
+    assert.ok(Math.hypot(loaded[i].x - saved[i].x, loaded[i].z - saved[i].z) < 0.6,
+              `piece ${saved[i].index} back where it was: ${JSON.stringify(saved[i])} vs ${JSON.stringify(loaded[i])}`);
+  }
+  assert.deepEqual(game.problems, []);
+});
+
+test("upright, the game fills the screen", async () => {
+  const upright = await h.phonePage(browser, { upright: true });
+  await h.openGame(upright.page, server.url);
+  await h.command(upright.page, { cmd: "scene", name: "CityBuilder" });
+  await h.animationFrames(upright.page, 30);
+  await upright.page.screenshot({ path: path.join(shots, "game-upright.png") });
+  const canvas = await upright.page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; });
+  assert.deepEqual(canvas, [390 * 2, 844 * 2], "the canvas follows the page and the device pixel ratio");
+  assert.deepEqual(upright.problems, []);
+  await upright.context.close();
+});
