@@ -47,7 +47,7 @@ target_link_libraries(cb_sdl PUBLIC cb_platform "${CB_WEB_PREFIX}/lib/libSDL2_mi
 
 add_executable(citybuilder
   app/automation_driver.cpp app/automation_state.cpp app/element_looks.cpp app/screen_probe_json.cpp
-  web/src/web_main.cpp web/src/web_bridge.cpp web/src/web_bench.cpp web/src/web_font_finder.cpp
+  web/src/web_main.cpp web/src/web_bridge.cpp web/src/web_bench.cpp web/src/web_font_finder.cpp web/src/web_screen_turn.cpp
   web/src/web_system_browser.cpp web/src/stb_image_write.c)
 target_link_libraries(citybuilder PRIVATE cb_content cb_sdl)
 set_target_properties(citybuilder PROPERTIES SUFFIX ".js")

@@ -144,14 +144,27 @@ test("coins earned before a reload are there after it, and Load Game restores th
   assert.deepEqual(game.problems, []);
 });
 
-test("upright, the game fills the screen", async () => {
+test("upright, the sideways interface is shown turned and answers touches where they land", async () => {
   const upright = await h.phonePage(browser, { upright: true });
-  await h.openGame(upright.page, server.url);
-  await h.command(upright.page, { cmd: "scene", name: "CityBuilder" });
-  await h.animationFrames(upright.page, 30);
-  await upright.page.screenshot({ path: path.join(shots, "game-upright.png") });
-  const canvas = await upright.page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; });
-  assert.deepEqual(canvas, [390 * 2, 844 * 2], "the canvas follows the page and the device pixel ratio");
-  assert.deepEqual(upright.problems, []);
-  await upright.context.close();
+  const was = game;
+  game = upright;
+  try {
+    await h.openGame(upright.page, server.url);
+    const canvas = await upright.page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; });
+    assert.deepEqual(canvas, [844 * 2, 390 * 2], "the canvas keeps the sideways size at the device pixel ratio");
+    await upright.page.screenshot({ path: path.join(shots, "menu-upright.png") });
+    await h.tap(upright.page, upright.cdp, await labelCentre(buttonText(await state(), "New Game Button")));
+    await waitFor("the game scene", async () => (await state()).scene === "CityBuilder");
+    await h.animationFrames(upright.page, 30);
+    await upright.page.screenshot({ path: path.join(shots, "game-upright.png") });
+    const s = await state();
+    const villager = ofKind(s, kVillager)[0], tree = ofKind(s, kTree)[0];
+    await h.touchGesture(upright.page, upright.cdp, [{ from: await screenPointOf(villager.id), to: await screenPointOf(tree.id) }]);
+    await waitFor("the tree recipe", async () =>
+      (await state()).combinations.find((c) => c.recipe === kTreeRecipe && c.ingredients.includes(villager.id)));
+    assert.deepEqual(upright.problems, []);
+  } finally {
+    game = was;
+    await upright.context.close();
+  }
 });

@@ -83,13 +83,16 @@ export function animationFrames(page, n = 1) {
 
 export function command(page, cmd) { return page.evaluate((c) => window.cityBuilder.command(c), cmd); }
 
-// Canvas pixels (what the game's screen coordinates are) to the page's CSS pixels.
-export async function toCss(page, p) {
-  const ratio = await page.evaluate(() => {
+// Canvas pixels (what the game's screen coordinates are) to the page's CSS pixels. Upright on a
+// phone the canvas is shown turned a quarter clockwise (loader.js).
+export function toCss(page, p) {
+  return page.evaluate(({ x, y }) => {
     const c = document.getElementById("canvas");
-    return c.width / c.getBoundingClientRect().width;
-  });
-  return { x: p.x / ratio, y: p.y / ratio };
+    const turned = window.Module.screenTurned;
+    const ratio = c.width / (turned ? window.innerHeight : c.getBoundingClientRect().width);
+    const cx = x / ratio, cy = y / ratio;
+    return turned ? { x: window.innerWidth - cy, y: cx } : { x: cx, y: cy };
+  }, p);
 }
 
 // One finger (or more) down, moved in `steps` frames along straight lines, lifted.

@@ -75,6 +75,56 @@
   for (const type of ["pointerup", "touchend", "keydown", "click"])
     window.addEventListener(type, resumeAudio, { capture: true, passive: true });
 
+  // Upright on a phone, the canvas keeps its sideways size and is shown turned a quarter, so the
+  // sideways interface fills the screen (web_screen_turn.cpp turns the touches to match).
+  const canvas = document.getElementById("canvas");
+  const coarse = window.matchMedia("(pointer: coarse)");
+  function followOrientation() {
+    const turned = window.innerHeight > window.innerWidth && coarse.matches;
+    window.Module.screenTurned = turned;
+    canvas.classList.toggle("turned", turned);
+    canvas.style.width = turned ? window.innerHeight + "px" : "";
+    canvas.style.height = turned ? window.innerWidth + "px" : "";
+    canvas.style.transform = turned ? "translateX(" + window.innerWidth + "px) rotate(90deg)" : "";
+  }
+  window.addEventListener("resize", followOrientation);
+  window.addEventListener("orientationchange", followOrientation);
+
+  // While turned, a point of the upright screen is handed on as the point whose fractions of the
+  // screen are its fractions of the turned canvas: SDL measures against the canvas's on-screen box
+  // (the whole upright screen), so it then reads canvas positions, for the game and the overlay alike.
+  function turnedPoint(x, y) {
+    const u = y / window.innerHeight, v = (window.innerWidth - x) / window.innerWidth;
+    return { x: u * window.innerWidth, y: v * window.innerHeight };
+  }
+  function turnTouch(e) {
+    if (!window.Module.screenTurned || e.cbTurned) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    const touch = (t) => {
+      const p = turnedPoint(t.clientX, t.clientY);
+      return new Touch({ identifier: t.identifier, target: canvas, clientX: p.x, clientY: p.y, pageX: p.x, pageY: p.y,
+                         screenX: p.x, screenY: p.y });
+    };
+    const turned = new TouchEvent(e.type, { bubbles: true, cancelable: true, touches: [...e.touches].map(touch),
+                                            targetTouches: [...e.targetTouches].map(touch),
+                                            changedTouches: [...e.changedTouches].map(touch) });
+    turned.cbTurned = true;
+    canvas.dispatchEvent(turned);
+  }
+  function turnMouse(e) {
+    if (!window.Module.screenTurned || e.cbTurned || e.target !== canvas) return;
+    e.stopImmediatePropagation();
+    const p = turnedPoint(e.clientX, e.clientY);
+    const turned = new MouseEvent(e.type, { bubbles: true, cancelable: true, clientX: p.x, clientY: p.y,
+                                            screenX: p.x, screenY: p.y, button: e.button, buttons: e.buttons });
+    turned.cbTurned = true;
+    canvas.dispatchEvent(turned);
+  }
+  for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
+    window.addEventListener(type, turnTouch, { capture: true, passive: false });
+  for (const type of ["mousedown", "mousemove", "mouseup"]) window.addEventListener(type, turnMouse, { capture: true });
+
   // A hidden page may never come back: commit and copy the storage now.
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") flush(); });
   window.addEventListener("pagehide", flush);
@@ -119,6 +169,7 @@
   };
 
   async function start() {
+    followOrientation();
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     if ("serviceWorker" in navigator && location.protocol !== "file:")
       navigator.serviceWorker.register("service-worker.js").catch((e) => console.warn("[warning] web: no offline copy: " + e));

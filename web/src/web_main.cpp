@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/store/persisting_store.h"
 #include "web/src/web_game.h"
+#include "web/src/web_screen_turn.h"
 
 namespace cb::web {
 namespace {
@@ -38,6 +39,7 @@ void Frame() {
   const double now = emscripten_get_now() / 1000.0;
   float delta = game->fixedStep ? 1.f / 60.f : std::clamp(static_cast<float>(now - lastFrame), 0.f, kLongestFrame);
   lastFrame = now;
+  FollowScreenTurn(game->runtime->window().handle());
   game->runtime->Frame(delta);
   game->bench.Record(game->runtime->lastFrameTimes());
 }
