@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2, SDL2_mixer, Bullet, SQLite, Dear ImGui) from Debian's
 # source packages with emscripten, once per library version, into a cache outside the clone
-# ($CB_WEB_CACHE, default ~/.cache/citybuilder-web). Prints nothing but progress; the prefix it
-# fills is <cache>/emscripten-<version>/prefix.
+# ($CB_WEB_CACHE, default ~/.cache/citybuilder-web). Progress goes to standard error; the prefix it
+# fills is <cache>/emscripten-<version>/prefix, the one line it prints on standard output.
 #
 # Sources come through a private apt source list made from this machine's own apt configuration
 # (the same suites, as deb-src), kept inside the cache: the system's apt settings stay untouched.
@@ -69,14 +69,14 @@ build_once() {
   version="$(source_version "$name")"
   [ -n "$version" ] || { echo "web-libs: no source package $name" >&2; exit 1; }
   if [ -f "$prefix/.built-$name-$version" ]; then return; fi
-  echo "web-libs: building $name $version (once; cached in $prefix)"
+  echo "web-libs: building $name $version (once; cached in $prefix)" >&2
   local src
   src="$(fetch_source "$name" "$version")"
   local t0=$SECONDS
   "$fn" "$src" "$work/$name-$version"
   rm -f "$prefix"/.built-"$name"-*
   touch "$prefix/.built-$name-$version"
-  echo "web-libs: $name $version took $((SECONDS - t0)) s"
+  echo "web-libs: $name $version took $((SECONDS - t0)) s" >&2
 }
 
 emcmake_build() {  # src build [cmake options...]
