@@ -9,10 +9,12 @@ endif()
 # emscripten's JavaScript tools need Debian's node modules (acorn) when the game is linked.
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs)
 
-add_compile_options(-fexceptions)
+# WebAssembly's own exceptions: emscripten's older JavaScript-based ones route every call that may
+# unwind through JavaScript and made the game step about twice as slow.
+add_compile_options(-fwasm-exceptions)
 # The browser's coroutines are the experimental ones (platform/core/coroutine.h), which it warns about.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)
 
 # Header-only libraries come from the installed Debian headers. Only their own folders are put on
 # the include path: the rest of /usr/include is the host's C library, which must not mix with

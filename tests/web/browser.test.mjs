@@ -144,6 +144,18 @@ test("coins earned before a reload are there after it, and Load Game restores th
   assert.deepEqual(game.problems, []);
 });
 
+test("after the first visit the page starts without a network", async () => {
+  await game.page.evaluate(() => navigator.serviceWorker.ready);
+  await game.context.setOffline(true);
+  try {
+    await game.page.reload();
+    await h.openGame(game.page, server.url);
+    assert.equal((await state()).scene, "Menu");
+  } finally {
+    await game.context.setOffline(false);
+  }
+});
+
 test("upright, the sideways interface is shown turned and answers touches where they land", async () => {
   const upright = await h.phonePage(browser, { upright: true });
   const was = game;
