@@ -61,7 +61,7 @@ target_link_options(citybuilder PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=${web_exports}
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl-library-functions.json"
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/data@/content/data"
   "SHELL:--preload-file ${CB_WEB_FONT}@/fonts/interface.ttf")
 set_property(TARGET citybuilder APPEND PROPERTY LINK_DEPENDS "${CB_WEB_FONT}")

@@ -70,9 +70,14 @@ test("the page loads with no console error and draws the menu", async () => {
   assert.deepEqual(game.problems, []);
 });
 
-test("a tap on New Game starts the game", async () => {
+const audioState = () => game.page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? "none");
+
+test("a tap on New Game starts the game, and the sound with it", async () => {
   const s = await state();
+  // Headless Chromium lets sound start without a gesture, so this sees the sound run, not the
+  // first gesture's part in it.
   await h.tap(game.page, game.cdp, await labelCentre(buttonText(s, "New Game Button")));
+  await waitFor("the sound", async () => (await audioState()) === "running");
   await waitFor("the game scene", async () => (await state()).scene === "CityBuilder");
   await h.animationFrames(game.page, 30);
   await game.page.screenshot({ path: path.join(shots, "game-sideways.png") });
@@ -110,13 +115,16 @@ test("one finger on the empty board pans and two fingers pinch to zoom", async (
 });
 
 test("coins earned before a reload are there after it, and Load Game restores the board", async () => {
-  // The tree recipe started above yields wood; wood thrown into the volcano earns a coin.
+  // Let the tree recipe started above finish, then throw a piece that sells (what the tree gave,
+  // else anything but a villager) into the volcano to earn coins.
   await h.command(game.page, { cmd: "advance", seconds: 8 });
   let s = await state();
-  const wood = ofKind(s, kWood)[0];
-  assert.ok(wood, "the tree gave wood");
+  const catalogue = (await h.command(game.page, { cmd: "catalogue" })).catalogue.elements;
+  const sells = (e) => e.index !== kVillager && !catalogue[e.index].unsellable && catalogue[e.index].price >= 1 && !e.combining;
+  const piece = ofKind(s, kWood)[0] ?? s.elements.find(sells);
+  assert.ok(piece && sells(piece), "a piece that sells");
   const volcano = s.landmarks.Volcano;
-  assert.ok((await h.command(game.page, { cmd: "drag", id: wood.id, x: volcano[0], z: volcano[2] })).ok);
+  assert.ok((await h.command(game.page, { cmd: "drag", id: piece.id, x: volcano[0], z: volcano[2] })).ok);
   await h.command(game.page, { cmd: "advance", seconds: 2 });
   s = await state();
   const coins = s.settlement.coins;
@@ -142,6 +150,23 @@ test("coins earned before a reload are there after it, and Load Game restores th
               `piece ${saved[i].index} back where it was: ${JSON.stringify(saved[i])} vs ${JSON.stringify(loaded[i])}`);
   }
   assert.deepEqual(game.problems, []);
+});
+
+test("a setting changed just before the page closes is there when it opens again", async () => {
+  // The settings panel stores its values without a flush of its own: closing the page flushes.
+  await h.command(game.page, { cmd: "scene", name: "Menu" });
+  assert.ok((await h.command(game.page, { cmd: "click", name: "Settings Button" })).ok);
+  const toggle = (await state()).interface.find((o) => o.name === "Pan Direction Toggle");
+  assert.ok((await h.command(game.page, { cmd: "click", name: "Pan Direction Toggle" })).ok);
+  const stored = async (page) => (await h.command(page, { cmd: "prefs" })).prefs.find((p) => p.key === "PanDirToggleValue");
+  const value = (await stored(game.page)).value;
+  assert.equal(value, toggle.value ? 0 : 1);
+  await game.page.close({ runBeforeUnload: true });
+  game.page = await game.context.newPage();
+  game.cdp = await game.context.newCDPSession(game.page);
+  game.page.on("pageerror", (e) => game.problems.push(String(e)));
+  await h.openGame(game.page, server.url);
+  assert.equal((await stored(game.page))?.value, value);
 });
 
 test("after the first visit the page starts without a network", async () => {
@@ -178,5 +203,32 @@ test("upright, the sideways interface is shown turned and answers touches where 
   } finally {
     game = was;
     await upright.context.close();
+  }
+});
+
+test("with a mouse, a click presses a button, the wheel zooms, and the canvas follows the window", async () => {
+  const desk = await h.desktopPage(browser);
+  const was = game;
+  game = desk;
+  try {
+    await h.openGame(desk.page, server.url);
+    const centre = await labelCentre(buttonText(await state(), "New Game Button"));
+    await desk.page.mouse.click(centre.x, centre.y);
+    await waitFor("the game scene", async () => (await state()).scene === "CityBuilder");
+    await h.animationFrames(desk.page, 10);
+    const floor = await h.toCss(desk.page, (await desk.page.evaluate(() => window.cityBuilder.probe())).floor);
+    const before = (await state()).camera.size;
+    await desk.page.mouse.move(floor.x, floor.y);
+    await desk.page.mouse.wheel(0, -200);
+    await h.animationFrames(desk.page, 5);
+    assert.ok((await state()).camera.size < before, "the wheel zoomed in");
+    await desk.page.setViewportSize({ width: 1000, height: 640 });
+    await h.animationFrames(desk.page, 5);
+    const canvas = await desk.page.evaluate(() => { const c = document.getElementById("canvas"); return [c.width, c.height]; });
+    assert.deepEqual(canvas, [1000, 640]);
+    assert.deepEqual(desk.problems, []);
+  } finally {
+    game = was;
+    await desk.context.close();
   }
 });

@@ -48,9 +48,24 @@ export async function launch() {
   // This machine has no network: Chromium's own background connections would only fail.
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
                 "--disable-quic", "--disable-default-apps", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required"];
+                "--ignore-gpu-blocklist"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// Collects the page's console errors and uncaught exceptions.
+function watch(page) {
+  const problems = [];
+  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  page.on("pageerror", (e) => problems.push(String(e)));
+  return problems;
+}
+
+// A desktop browser's page: a mouse, no touch.
+export async function desktopPage(browser, viewport = { width: 1280, height: 720 }) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  return { context, page, problems: watch(page) };
 }
 
 // A phone held sideways, or upright with `upright`.
@@ -59,10 +74,7 @@ export async function phonePage(browser, { upright = false, scale = 2, storageFr
   const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true,
                                              storageState: storageFrom ?? undefined });
   const page = await context.newPage();
-  const problems = [];
-  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-  page.on("pageerror", (e) => problems.push(String(e)));
-  return { context, page, problems, cdp: await context.newCDPSession(page) };
+  return { context, page, problems: watch(page), cdp: await context.newCDPSession(page) };
 }
 
 export async function openGame(page, url) {

@@ -45,19 +45,63 @@
     else console.log(text);
   }
 
-  // Copies the in-memory storage folder to IndexedDB; calls during a copy are folded into one more.
-  let syncing = null, again = false;
-  function persistStorage() {
-    if (syncing) { again = true; return syncing; }
-    syncing = new Promise((resolve) => {
-      FS.syncfs(false, (err) => {
-        if (err) console.warn("[warning] web: storage not saved: " + err);
-        syncing = null;
-        resolve();
-        if (again) { again = false; persistStorage(); }
-      });
+  // The game's storage: the files of /persistent (the preference store's SQLite file and its
+  // journal) kept in IndexedDB, read back before the game starts. A copy is one IndexedDB transaction
+  // made at once, in the same call as the flush: started even from a closing page's last handler, the
+  // browser finishes it.
+  const folder = "/persistent";
+  let storage = null;
+  const pending = new Set();
+  const storedNames = new Set();
+
+  function openStorage() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open("citybuilder", 1);
+      request.onupgradeneeded = () => request.result.createObjectStore("files");
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
     });
-    return syncing;
+  }
+
+  function readStorage(db) {
+    return new Promise((resolve, reject) => {
+      const files = db.transaction("files", "readonly").objectStore("files");
+      const names = files.getAllKeys(), contents = files.getAll();
+      contents.onsuccess = () => {
+        names.result.forEach((name, i) => {
+          FS.writeFile(folder + "/" + name, contents.result[i]);
+          storedNames.add(name);
+        });
+        resolve();
+      };
+      contents.onerror = () => reject(contents.error);
+    });
+  }
+
+  function persistStorage() {
+    if (!storage) return;
+    const transaction = storage.transaction("files", "readwrite");
+    const files = transaction.objectStore("files");
+    const present = FS.readdir(folder).filter((n) => n !== "." && n !== "..");
+    for (const name of present) {
+      files.put(FS.readFile(folder + "/" + name), name);
+      storedNames.add(name);
+    }
+    for (const name of [...storedNames]) {
+      if (present.includes(name)) continue;
+      files.delete(name);
+      storedNames.delete(name);
+    }
+    const done = new Promise((resolve) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = transaction.onabort = () => {
+        console.warn("[warning] web: storage not saved: " + transaction.error);
+        resolve();
+      };
+    });
+    if (transaction.commit) transaction.commit();
+    pending.add(done);
+    done.then(() => pending.delete(done));
   }
 
   let started;
@@ -140,7 +184,7 @@
     probe() { return JSON.parse(Module.ccall("cb_probe", "string", [], [])); },
     flush,
     // Resolves once every storage copy asked for so far has finished.
-    async persisted() { while (syncing) await syncing; },
+    async persisted() { await Promise.all([...pending]); },
     benchStart(elements, settleFrames) { Module._cb_bench_start(elements, settleFrames); },
     benchResult() { return JSON.parse(Module.ccall("cb_bench_result", "string", [], [])); },
   };
@@ -151,13 +195,12 @@
     printErr: logLine,
     persistStorage,
     preRun: [function () {
-      FS.mkdir("/persistent");
-      FS.mount(IDBFS, {}, "/persistent");
+      FS.mkdir(folder);
       Module.addRunDependency("persistent-storage");
-      FS.syncfs(true, (err) => {
-        if (err) console.warn("[warning] web: stored games unreadable: " + err);
-        Module.removeRunDependency("persistent-storage");
-      });
+      openStorage()
+        .then((db) => { storage = db; return readStorage(db); })
+        .catch((e) => console.warn("[warning] web: no lasting storage, this game is not kept: " + e))
+        .finally(() => Module.removeRunDependency("persistent-storage"));
     }],
     gameStarted() {
       loading.classList.add("done");
