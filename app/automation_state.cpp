@@ -1,5 +1,7 @@
 #include "app/automation_state.h"
 
+#include <cmath>
+
 #include "app/element_ids.h"
 #include "content/content_service.h"
 #include "game/board/draggable_object.h"
@@ -8,17 +10,23 @@
 #include "game/creatures/battle_manager.h"
 #include "game/creatures/human.h"
 #include "game/goals/blueprint.h"
+#include "game/goals/task_list_ui.h"
 #include "game/goals/task_manager.h"
 #include "game/crafting/element_combiner.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
+#include "platform/core/language.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/publisher/local_publisher.h"
+#include "platform/publisher/publisher_service.h"
+#include "platform/publisher/publisher_texts.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_queries.h"
 
 namespace cb {
@@ -29,6 +37,13 @@ namespace {
 
 json Vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
 
+// What the player reads for a kind now; its key where the content has no shown name.
+std::string ShownElementName(int index, const std::string& key) {
+  ContentService* content = ContentService::Current();
+  const std::string shown = content && content->recipeBook() ? content->recipeBook()->ShownName(index) : "";
+  return shown.empty() ? key : shown;
+}
+
 json Elements(App& app, ElementIds& ids) {
   json list = json::array();
   PhysicsWorld* physics = app.Service<PhysicsWorld>();
@@ -37,6 +52,7 @@ json Elements(App& app, ElementIds& ids) {
     json entry{{"id", ids.IdOf(o)},
                {"index", e->elementIndex},
                {"name", o->name},
+               {"shownName", ShownElementName(e->elementIndex, o->name)},
                {"position", Vec(o->transform().Position())},
                {"combining", e->isBeingCombined},
                {"usesLeft", e->usesLeft}};
@@ -127,6 +143,8 @@ json Tasks() {
   if (!manager || !manager->taskList) return list;
   for (const Task_& t : manager->taskList->tasks)
     list.push_back({{"name", t.taskName},
+                    {"shownName", ShownTaskName(t)},
+                    {"shownDescription", t.shownDescription.Current()},
                     {"current", t.currentAmount},
                     {"required", t.requiredAmount},
                     {"completed", t.IsCompleted()}});
@@ -138,6 +156,7 @@ json Blueprints(App& app, ElementIds& ids) {
   for (Blueprint* b : app.FindObjectsOfType<Blueprint>())
     onBoard.push_back({{"id", ids.IdOf(b->gameObject())},
                        {"recipeIndex", b->recipeIndex},
+                       {"label", b->blueprintText ? b->blueprintText->text() : ""},
                        {"isAccidental", b->isAccidental},
                        {"isLoaded", b->isLoaded}});
   return {{"discovered", Blueprint::discoveredBlueprints.Get()},
@@ -157,6 +176,25 @@ json Interface() {
   return ui;
 }
 
+// The local publisher's own screens, drawn over the game by the desktop: which one is up and what it
+// says.
+json PublisherScreen() {
+  json screen{{"screen", ""}, {"texts", json::array()}};
+  auto* local = dynamic_cast<LocalPublisher*>(&PublisherService::Layer());
+  if (!local) return screen;
+  if (local->IsShowingRewardedVideo()) {
+    screen["screen"] = "rewardedVideo";
+    screen["texts"] = {RewardedVideoTitle().Current(),
+                       RewardCountdownText(static_cast<int>(std::ceil(local->RewardSecondsLeft()))),
+                       CloseButtonText().Current()};
+  } else if (const InfoPanelText* panel = FindInfoPanelText(local->ActiveInfoPanel())) {
+    screen["screen"] = panel->id;
+    screen["texts"] = {panel->title.Current(), panel->body.Current(), CloseButtonText().Current()};
+  }
+  if (local->IsLoadingPanelVisible()) screen["texts"].push_back(LoadingText().Current());
+  return screen;
+}
+
 json Landmarks(App& app) {
   json marks = json::object();
   for (const char* name : {"Volcano", "Floor"})
@@ -174,6 +212,7 @@ json DumpState(App& app, ElementIds& ids) {
   s["scene"] = app.ActiveScene().name();
   s["frame"] = Time::frameCount;
   s["timeScale"] = Time::timeScale;
+  s["language"] = LanguageCode(CurrentLanguage());
   s["settlement"] = Settlement(app);
   s["elements"] = Elements(app, ids);
   s["combinations"] = Combinations(ids);
@@ -182,6 +221,7 @@ json DumpState(App& app, ElementIds& ids) {
   s["tasks"] = Tasks();
   s["blueprints"] = Blueprints(app, ids);
   s["interface"] = Interface();
+  s["publisher"] = PublisherScreen();
   s["landmarks"] = Landmarks(app);
   if (Camera* camera = Camera::main())
     s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
@@ -195,6 +235,7 @@ json DumpCatalogue() {
   for (const ElementDefinition& e : content->content().elements)
     c["elements"].push_back({{"index", e.elementIndex},
                              {"name", e.name},
+                             {"shownName", ShownElementName(e.elementIndex, e.name)},
                              {"price", e.price},
                              {"unsellable", e.unsellable},
                              {"isDestructable", e.isDestructable},

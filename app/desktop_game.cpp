@@ -8,14 +8,23 @@
 
 #include "app/element_looks.h"
 #include "app/screen_probe_json.h"
+#include "content/content_service.h"
 #include "content/game_setup.h"
+#include "content/shown_text_sample.h"
 #include "platform/core/app.h"
+#include "platform/core/language.h"
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_audio_backend.h"
 
 namespace cb {
+namespace {
+
+// The window's title: the game's name, as the menu shows it.
+ShownText GameTitle() { return {"村庄", "Village"}; }
+
+}  // namespace
 
 int RunDesktop(const DesktopArgs& args) {
   const bool screenshot = !args.screenshot.empty();
@@ -44,6 +53,8 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  desktop.window.title = GameTitle().Current();
+  if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
   std::unique_ptr<DesktopRuntime> runtime = DesktopRuntime::Open(app, desktop, &error);
   if (!runtime) {
@@ -53,6 +64,8 @@ int RunDesktop(const DesktopArgs& args) {
     return 1;
   }
   InstallElementLooks(runtime->renderer());
+  LanguageSubscription titleFollowsLanguage;
+  titleFollowsLanguage.Follow([&runtime] { runtime->window().SetTitle(GameTitle().Current()); });
   std::string first = args.scene.empty() ? DefaultFirstScene() : args.scene;
   if (!app.LoadSceneNow(first)) {
     std::fprintf(stderr, "citybuilder: unknown scene '%s'\n", first.c_str());

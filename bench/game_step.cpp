@@ -4,28 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/crowded_board.h"
-#include "content/game_setup.h"
 #include "game/persistence/save_manager.h"
 #include "platform/core/app.h"
-#include "platform/store/preference_store.h"
 
 namespace {
 
-// The game on the board, with this many elements of every kind in turn spread over it in a grid.
-struct Board {
-  cb::App app;
-  explicit Board(int elements) {
-    cb::GameOptions options;
-    options.prefsStore = cb::MakeMemoryPreferenceStore();
-    options.seed = 1;
-    cb::InstallGame(app, std::move(options));
-    app.LoadSceneNow("CityBuilder");
-    bench::DropCrowdedBoard(app, elements);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app.Frame(1.f / 60.f);
-  }
-};
+using Board = bench::GameOnBoard;
 
 void BM_GameStep(benchmark::State& state) {
   Board board(static_cast<int>(state.range(0)));

@@ -41,6 +41,7 @@ class Checker {
     CheckTasks();
     CheckBattle();
     CheckReachable();
+    CheckShownTexts();
     return problems_;
   }
 
@@ -199,6 +200,34 @@ class Checker {
       }
       if (tasks[i].requiredAmount < 1) Problem(where + ": field \"requiredAmount\": must be at least 1");
     }
+  }
+
+  // Every language has a text for every element and task, and the table names nothing else.
+  void RequireShown(const std::string& where, const char* what, const ShownText& shown) {
+    for (Language language : {Language::Chinese, Language::English}) {
+      if (shown.In(language).empty()) {
+        Problem(where + ": no \"" + std::string(LanguageCode(language)) + "\" " + what + " in texts.json");
+      }
+    }
+  }
+
+  void CheckShownTexts() {
+    std::set<std::string> elementNames;
+    for (size_t i = 0; i < c_.elements.size(); ++i) {
+      elementNames.insert(c_.elements[i].name);
+      RequireShown(ElementLabel(i), "shown name", c_.elements[i].shownName);
+    }
+    const std::vector<Task_>& tasks = c_.tasks.tasks;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+      const std::string where = "tasks.json: entry " + std::to_string(i) + " (\"" + tasks[i].taskName + "\")";
+      RequireShown(where, "shown name", tasks[i].shownName);
+      RequireShown(where, "shown description", tasks[i].shownDescription);
+    }
+    for (const auto& [name, shown] : c_.texts.elements)
+      if (!elementNames.count(name)) Problem("texts.json: element \"" + name + "\": no element of that name");
+    for (const auto& [name, shown] : c_.texts.tasks)
+      if (std::none_of(tasks.begin(), tasks.end(), [&](const Task_& t) { return TaskNamesMatch(t.taskName, name); }))
+        Problem("texts.json: task \"" + name + "\": no task of that name");
   }
 
   void CheckBattle() {

@@ -382,6 +382,28 @@ ColorGradient ReadGradient(ObjectReader& parent, const char* key) {
   return gradient;
 }
 
+// {"zh": "...", "en": "..."}: each language optional here (the checker wants them all), nothing else.
+ShownText ReadShownText(const json& v, const Context& ctx, const std::string& prefix) {
+  ObjectReader r(v, ctx, prefix);
+  ShownText shown;
+  for (Language language : {Language::Chinese, Language::English}) {
+    const std::string code(LanguageCode(language));
+    (language == Language::English ? shown.en : shown.zh) = r.String(code.c_str(), "");
+  }
+  r.Finish();
+  return shown;
+}
+
+TextTable::TaskTexts ReadTaskTexts(const json& v, const Context& ctx) {
+  ObjectReader r(v, ctx);
+  TextTable::TaskTexts texts;
+  if (const json* name = r.Find("name")) texts.name = ReadShownText(*name, ctx, "name");
+  if (const json* description = r.Find("description"))
+    texts.description = ReadShownText(*description, ctx, "description");
+  r.Finish();
+  return texts;
+}
+
 template <typename T, typename ReadEntry>
 std::vector<T> ReadEntries(const std::filesystem::path& file, ReadEntry read) {
   const json doc = ReadJson(file);
@@ -460,6 +482,43 @@ BattleSettings LoadBattleSettings(const std::filesystem::path& file) {
   return b;
 }
 
+TextTable LoadTextTable(const std::filesystem::path& file) {
+  const json doc = ReadJson(file);
+  const std::string label = FileLabel(file);
+  const Context ctx(label, "");
+  ObjectReader r(doc, ctx);
+  TextTable table;
+  if (const json* elements = r.Find("elements")) {
+    if (!elements->is_object()) ctx.Fail("elements", "expected an object keyed by element name");
+    for (auto it = elements->begin(); it != elements->end(); ++it)
+      table.elements[it.key()] = ReadShownText(it.value(), Context(label, "element \"" + it.key() + "\""), "");
+  }
+  if (const json* tasks = r.Find("tasks")) {
+    if (!tasks->is_object()) ctx.Fail("tasks", "expected an object keyed by task name");
+    for (auto it = tasks->begin(); it != tasks->end(); ++it)
+      table.tasks[it.key()] = ReadTaskTexts(it.value(), Context(label, "task \"" + it.key() + "\""));
+  }
+  r.Finish();
+  return table;
+}
+
+void ApplyTextTable(GameContent& content) {
+  for (ElementDefinition& element : content.elements) {
+    auto it = content.texts.elements.find(element.name);
+    element.shownName = it == content.texts.elements.end() ? ShownText{} : it->second;
+  }
+  // Task names match like the gameplay's progress reports: trimmed and ignoring letter case.
+  for (Task_& task : content.tasks.tasks) {
+    task.shownName = task.shownDescription = ShownText{};
+    for (const auto& [name, texts] : content.texts.tasks) {
+      if (!TaskNamesMatch(task.taskName, name)) continue;
+      task.shownName = texts.name;
+      task.shownDescription = texts.description;
+      break;
+    }
+  }
+}
+
 GameContent LoadGameContent(const std::filesystem::path& dir) {
   GameContent content;
   content.elements = LoadElements(dir / "elements.json");
@@ -469,6 +528,8 @@ GameContent LoadGameContent(const std::filesystem::path& dir) {
   content.tasks = LoadTasks(dir / "tasks.json");
   content.light = LoadLightPreset(dir / "light.json");
   content.battle = LoadBattleSettings(dir / "battle.json");
+  content.texts = LoadTextTable(dir / "texts.json");
+  ApplyTextTable(content);
   return content;
 }
 

@@ -2,6 +2,7 @@
 // Reads the authored data files (content/data/*.json) into plain records. Anything malformed,
 // including an unknown field, throws ContentError naming the file, the entry and the field.
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// texts.json: what the player reads for each element and task, per language, keyed by the stable
+// `name` and `taskName`. A language left out reads as an empty text; the checker reports it.
+struct TextTable {
+  struct TaskTexts {
+    ShownText name;
+    ShownText description;
+  };
+  std::map<std::string, ShownText> elements;
+  std::map<std::string, TaskTexts> tasks;
+};
+
 struct GameContent {
   std::vector<ElementDefinition> elements;  // position = element index
   std::vector<Recipe> recipes;              // position = recipe index
@@ -29,6 +41,7 @@ struct GameContent {
   TaskList tasks;
   LightPreset light;
   BattleSettings battle;
+  TextTable texts;  // also copied into each element's shownName and each task's shown texts
 };
 
 // The content root: $CB_CONTENT_DIR when set and not empty, else the source tree's content/.
@@ -36,8 +49,8 @@ std::filesystem::path DefaultContentDir();
 // Where the data files live under a content root.
 std::filesystem::path DataDir(const std::filesystem::path& contentRoot);
 
-// dir holds elements.json, recipes.json, board.json, shop.json, tasks.json, light.json and
-// battle.json.
+// dir holds elements.json, recipes.json, board.json, shop.json, tasks.json, light.json,
+// battle.json and texts.json.
 GameContent LoadGameContent(const std::filesystem::path& dir);
 // Loads DataDir(DefaultContentDir()).
 GameContent LoadGameContent();
@@ -49,5 +62,8 @@ ShopTables LoadShopTables(const std::filesystem::path& file);
 TaskList LoadTasks(const std::filesystem::path& file);
 LightPreset LoadLightPreset(const std::filesystem::path& file);
 BattleSettings LoadBattleSettings(const std::filesystem::path& file);
+TextTable LoadTextTable(const std::filesystem::path& file);
+// Copies the table's texts onto the elements and tasks they name.
+void ApplyTextTable(GameContent& content);
 
 }  // namespace cb

@@ -6,6 +6,7 @@
 #include "content/scenes/scenes.h"
 #include "game/crafting/progress_bar_template.h"
 #include "game/goals/goals_hooks.h"
+#include "game/presentation/language_setting.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sound_synth.h"
 #include "platform/core/log.h"
@@ -28,6 +29,8 @@ void InstallGame(App& app, GameOptions options) {
   std::unique_ptr<PreferenceStore> store = std::move(options.prefsStore);
   if (!store) store = OpenPreferenceStore(options.prefsPath ? *options.prefsPath : DefaultPreferencePath());
   app.AddService(std::make_unique<PreferenceService>(std::move(store)));
+  // Before anything is built: every label is made in the player's language.
+  ApplyStoredLanguage();
   std::unique_ptr<Publisher> publisher = std::move(options.publisher);
   if (!publisher) publisher = std::make_unique<LocalPublisher>();
   app.AddService(std::make_unique<PublisherService>(std::move(publisher)));

@@ -16,6 +16,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/localized_text.h"
+#include "platform/ui/text.h"
 #include "platform/ui/world_canvas.h"
 
 namespace cb {
@@ -37,10 +39,20 @@ void AddCollider(GameObject& object, const ColliderSettings& settings) {
   }
 }
 
+// The content's shown name where it has one for a language, else the key.
+ShownText ShownNameOf(const ElementDefinition& definition) {
+  ShownText shown = definition.shownName;
+  for (std::string* text : {&shown.zh, &shown.en})
+    if (text->empty()) *text = definition.name;
+  return shown;
+}
+
 void AddNameLabel(App& app, GameObject& element, const ElementDefinition& definition) {
   GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {3.f, 0.6f}, 5);
   label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.6f, 0.f});
-  AddWorldLabel(app, *label, "Name Text", definition.name, 0.45f);
+  const ShownText shown = ShownNameOf(definition);
+  Text* text = AddWorldLabel(app, *label, "Name Text", shown.Current(), 0.45f);
+  text->gameObject()->AddComponent<LocalizedText>(shown);
   label->SetActive(false);
 }
 
@@ -88,7 +100,8 @@ void AddBlueprint(App& app, GameObject& element, const ElementDefinition& defini
   auto* blueprint = element.AddComponent<Blueprint>();
   GameObject* label = CreateWorldCanvasTemplate(app, "Blueprint Text Canvas", &element, {4.f, 0.6f}, 5);
   label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.5f, 0.f});
-  AddWorldLabel(app, *label, "Blueprint Text", definition.name, 0.4f);
+  // The blueprint writes its own label (and rewrites it when the language changes).
+  AddWorldLabel(app, *label, "Blueprint Text", ShownNameOf(definition).Current(), 0.4f);
   blueprint->blueprintTextPath = "Blueprint Text Canvas/Blueprint Text";
 }
 
@@ -142,8 +155,10 @@ GameObject* BuildElementTemplate(App& app, const ElementDefinition& definition) 
 SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   auto book = std::make_shared<RecipeBook>();
   book->recipes = content.recipes;
-  for (const ElementDefinition& definition : content.elements)
+  for (const ElementDefinition& definition : content.elements) {
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
+    book->shownNames.push_back(definition.shownName);
+  }
   LinkDeathSpawns(*book, content);
   for (const Ref<GameObject>& tmpl : book->possibleElements)
     if (auto* blueprint = tmpl ? tmpl->GetComponent<Blueprint>() : nullptr) blueprint->recipeBook = book;

@@ -60,7 +60,7 @@ CameraControl* AddCameraControl(UiKit& kit, CityBuilderParts& parts) {
   Slider* zoom = kit.MakeSlider(parts.canvas, "Zoom Slider", {anchor::Right, {-40, 80}, {44, 280}},
                                 {0.55f, 0.78f, 0.95f, 1.f}, true);
   zoom->direction = SliderDirection::BottomToTop;
-  kit.Label(parts.canvas, "Zoom Caption", "缩放", {anchor::Right, {-22, -85}, {80, 40}}, 28.f);
+  kit.Label(parts.canvas, "Zoom Caption", ShownText{"缩放", "Zoom"}, {anchor::Right, {-22, -85}, {80, 40}}, 28.f);
   control->sizeSlider = zoom;
   // The wheel and pinch leave the view alone while the player scrolls these panels.
   control->taskPanelRect = PanelRect(parts.scene, "Task Panel");
@@ -68,7 +68,7 @@ CameraControl* AddCameraControl(UiKit& kit, CityBuilderParts& parts) {
   return control;
 }
 
-GameObject* Notice(UiKit& kit, GameObject* parent, const std::string& name, const std::string& text, Placement at,
+GameObject* Notice(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& text, Placement at,
                    glm::vec4 color) {
   GameObject* panel = kit.Panel(parent, name, at, color);
   panel->GetComponent<Image>()->raycastTarget = false;
@@ -99,10 +99,12 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
                                   32.f, TextAnchor::MiddleCenter, palette::DarkInk);
   shop->buttonLevelText = kit.Label(parts.canvas, "Shop Level Text", "", {anchor::BottomRight, {-24, 184}, {460, 90}},
                                     28.f);
-  shop->notEnoughText = Notice(kit, parts.canvas, "Not Enough Coins Text", "金币不够!",
+  shop->notEnoughText = Notice(kit, parts.canvas, "Not Enough Coins Text", ShownText{"金币不够!", "Not enough coins!"},
                                {anchor::BottomRight, {-24, 280}, {320, 80}}, {1.f, 0.75f, 0.7f, 0.95f});
   shop->notEnoughText->SetActive(false);
-  shop->blueprintTutorial = Notice(kit, parts.canvas, "Blueprint Tutorial", "点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.",
+  shop->blueprintTutorial = Notice(kit, parts.canvas, "Blueprint Tutorial",
+                                   ShownText{"点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.",
+                                             "Tap the magic button: 1 coin buys something new, maybe a blueprint."},
                                    {anchor::BottomRight, {-360, 24}, {520, 150}}, {0.98f, 0.92f, 0.74f, 0.95f});
   shop->audioSource = parts.sfx;
   shop->clickSound = Resources::LoadAudioClip("Audio/click");

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kGoalsPanelOrder = 5;
 constexpr float kTaskPanelWidth = 760.f;
-constexpr float kTaskRowHeight = 56.f;
+constexpr float kTaskRowHeight = 74.f;
 constexpr float kBlueprintPanelWidth = 1240.f;
 // Two columns of cards: every recipe of the book fits the panel with text large enough to read.
 constexpr int kCardColumns = 2;
@@ -42,15 +42,18 @@ GameObject* ListContent(Scene& scene, GameObject* panel, const std::string& name
   return content;
 }
 
-// A row: its label, and a "Checkbox" child whose image is the check mark.
+// A row: its label with the progress, a "Checkbox" child whose image is the check mark, and what
+// to do below the label.
 GameObject* TaskRowTemplate(UiKit& kit, GameObject* holder) {
   GameObject* row = kit.Panel(holder, "Task Row", {anchor::TopLeft, {0, 0}, {kTaskPanelWidth - 40, kTaskRowHeight - 6}},
                               {1.f, 1.f, 1.f, 0.08f});
   row->GetComponent<Image>()->raycastTarget = false;
   GameObject* box = kit.Panel(row, "Checkbox", {anchor::Left, {10, 0}, {38, 38}}, palette::Ink);
   box->GetComponent<Image>()->raycastTarget = false;
-  kit.Label(row, "Task Text", "", {anchor::Left, {64, 0}, {kTaskPanelWidth - 120, kTaskRowHeight - 6}}, 30.f,
+  kit.Label(row, "Task Text", "", {anchor::TopLeft, {64, -4}, {kTaskPanelWidth - 120, 36}}, 30.f,
             TextAnchor::MiddleLeft);
+  kit.Label(row, TaskListUI::kDescriptionChild, "", {anchor::BottomLeft, {64, 4}, {kTaskPanelWidth - 120, 26}}, 22.f,
+            TextAnchor::MiddleLeft, {0.85f, 0.8f, 0.7f, 1.f});
   return row;
 }
 
@@ -73,17 +76,20 @@ void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* panels, GameObjec
   // no task manager was there to reset the last one.
   if (parts.content) manager->taskListAsset = std::make_shared<TaskList>(parts.content->content().tasks);
 
-  Button* open = kit.MakeButton(parts.canvas, "Tasks Button", "任务", {anchor::TopLeft, {24, -160}, {220, 90}});
+  Button* open = kit.MakeButton(parts.canvas, "Tasks Button", ShownText{"任务", "Tasks"},
+                                {anchor::TopLeft, {24, -160}, {220, 90}});
   size_t rows = parts.content ? parts.content->content().tasks.tasks.size() : 0;
   float height = 90.f + kTaskRowHeight * static_cast<float>(rows > 0 ? rows : 1) + 20.f;
   GameObject* panel = kit.Panel(panels, "Task Panel", {anchor::TopLeft, {24, -270}, {kTaskPanelWidth, height}},
                                 palette::Panel);
-  kit.Label(panel, "Task Panel Title", "任务", {anchor::Top, {0, -14}, {400, 60}}, 44.f);
-  Button* close = kit.MakeButton(panel, "Close Task Panel Button", "关闭", {anchor::TopRight, {-14, -14}, {120, 60}},
+  kit.Label(panel, "Task Panel Title", ShownText{"任务", "Tasks"}, {anchor::Top, {0, -14}, {400, 60}}, 44.f);
+  Button* close = kit.MakeButton(panel, "Close Task Panel Button", ShownText{"关闭", "Close"},
+                                 {anchor::TopRight, {-14, -14}, {120, 60}},
                                  palette::ButtonDark, 28.f);
   close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
   GameObject* content = ListContent(scene, panel, "Task Content", 90.f, 0.f);
-  Text* none = kit.Label(panel, "No Tasks Text", "暂无任务", {anchor::Center, {0, -20}, {600, 60}}, 34.f);
+  Text* none = kit.Label(panel, "No Tasks Text", ShownText{"暂无任务", "No tasks"},
+                         {anchor::Center, {0, -20}, {600, 60}}, 34.f);
 
   auto* ui = scene.Create("Task List UI")->AddComponent<TaskListUI>();
   ui->audioSource = parts.sfx;
@@ -107,15 +113,17 @@ void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* panels, Game
   SharedRecipeBook book = parts.content ? parts.content->recipeBook() : nullptr;
   int recipes = book ? static_cast<int>(book->recipes.size()) : 0;
 
-  Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", "蓝图", {anchor::TopLeft, {264, -160}, {220, 90}});
+  Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", ShownText{"蓝图", "Blueprints"},
+                                {anchor::TopLeft, {264, -160}, {220, 90}});
   GameObject* panel = kit.Panel(panels, "Blueprint Panel", {anchor::Center, {0, -20}, {kBlueprintPanelWidth, 1020}},
                                 palette::Panel);
-  kit.Label(panel, "Blueprint Panel Title", "蓝图", {anchor::Top, {0, -10}, {400, 56}}, 40.f);
-  Button* close = kit.MakeButton(panel, "Close Blueprint Panel Button", "关闭",
+  kit.Label(panel, "Blueprint Panel Title", ShownText{"蓝图", "Blueprints"}, {anchor::Top, {0, -10}, {400, 56}}, 40.f);
+  Button* close = kit.MakeButton(panel, "Close Blueprint Panel Button", ShownText{"关闭", "Close"},
                                  {anchor::TopRight, {-14, -10}, {120, 56}}, palette::ButtonDark, 28.f);
   close->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
   GameObject* cards = ListContent(scene, panel, "Blueprint Cards", 76.f, kCardSpacing, kCardColumns);
-  Text* none = kit.Label(panel, "No Blueprints Text", "还没有发现蓝图", {anchor::Center, {0, 0}, {700, 60}}, 34.f);
+  Text* none = kit.Label(panel, "No Blueprints Text", ShownText{"还没有发现蓝图", "No blueprints discovered yet"},
+                         {anchor::Center, {0, 0}, {700, 60}}, 34.f);
 
   auto* manager = scene.Create("Blueprint UI Manager")->AddComponent<BlueprintUIManager>();
   manager->audioSource = parts.sfx;

@@ -19,7 +19,7 @@ namespace cb {
 namespace {
 
 Button* MenuButton(UiKit& kit, GameObject* parent, MenuManager* menu, const std::string& name,
-                   const std::string& caption, Placement at, void (MenuManager::*action)()) {
+                   const ShownText& caption, Placement at, void (MenuManager::*action)()) {
   Button* button = kit.MakeButton(parent, name, caption, at);
   button->onClick.Add([menu, action] { (menu->*action)(); });
   button->gameObject()->AddComponent<HoverRelay>()->onEnter = [menu] { menu->OnHover(); };
@@ -35,7 +35,7 @@ void BuildMenuScene(Scene& scene) {
 
   GameObject* canvas = kit.ScreenCanvas("Menu Canvas", 0);
   kit.Overlay(canvas, "Menu Backdrop", {0.3f, 0.45f, 0.3f, 1.f}, true);
-  kit.Label(canvas, "Title Text", "村庄", {anchor::Center, {0, 330}, {900, 160}}, 120.f);
+  kit.Label(canvas, "Title Text", ShownText{"村庄", "Village"}, {anchor::Center, {0, 330}, {900, 160}}, 120.f);
 
   GameObject* popups = kit.ScreenCanvas("Menu Popup Canvas", 10);
   SettingsPanelParts settings = BuildSettingsPanel(kit, popups, "Settings Panel", "Close Settings Button");
@@ -51,15 +51,19 @@ void BuildMenuScene(Scene& scene) {
   menu->storePageUrl = kStorePageUrl;
 
   const glm::vec2 size{460, 110};
-  MenuButton(kit, canvas, menu, "New Game Button", "新游戏", {anchor::Center, {0, 150}, size}, &MenuManager::NewGame);
+  MenuButton(kit, canvas, menu, "New Game Button", ShownText{"新游戏", "New Game"},
+             {anchor::Center, {0, 150}, size}, &MenuManager::NewGame);
   Button* load =
-      MenuButton(kit, canvas, menu, "Load Game Button", "继续游戏", {anchor::Center, {0, 20}, size}, &MenuManager::LoadGame);
+      MenuButton(kit, canvas, menu, "Load Game Button", ShownText{"继续游戏", "Continue"},
+                 {anchor::Center, {0, 20}, size}, &MenuManager::LoadGame);
   menu->loadGameButton = load->gameObject();
-  MenuButton(kit, canvas, menu, "Settings Button", "设置", {anchor::Center, {0, -110}, size},
+  MenuButton(kit, canvas, menu, "Settings Button", ShownText{"设置", "Settings"}, {anchor::Center, {0, -110}, size},
              &MenuManager::OpenSettingsPanel);
-  MenuButton(kit, canvas, menu, "Quit Button", "退出", {anchor::Center, {0, -240}, size}, &MenuManager::QuitGame);
+  MenuButton(kit, canvas, menu, "Quit Button", ShownText{"退出", "Quit"},
+             {anchor::Center, {0, -240}, size}, &MenuManager::QuitGame);
   // The store page plays no click.
-  Button* store = kit.MakeButton(canvas, "Store Page Button", "加入愿望单", {anchor::BottomRight, {-40, 40}, {360, 100}},
+  Button* store = kit.MakeButton(canvas, "Store Page Button", ShownText{"加入愿望单", "Add to Wishlist"},
+                                 {anchor::BottomRight, {-40, 40}, {360, 100}},
                                  palette::ButtonDark);
   store->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
   store->onClick.Add([menu] { menu->Wishlist(); });
@@ -69,11 +73,14 @@ void BuildMenuScene(Scene& scene) {
   auto* info = scene.Create("Publisher Buttons")->AddComponent<Button3>();
   const glm::vec2 small{240, 80};
   info->privacyButton =
-      kit.MakeButton(canvas, "Privacy Button", "隐私政策", {anchor::BottomLeft, {40, 40}, small}, palette::ButtonDark, 30.f);
+      kit.MakeButton(canvas, "Privacy Button", ShownText{"隐私政策", "Privacy Policy"},
+                     {anchor::BottomLeft, {40, 40}, small}, palette::ButtonDark, 30.f);
   info->contactButton =
-      kit.MakeButton(canvas, "Contact Button", "联系客服", {anchor::BottomLeft, {300, 40}, small}, palette::ButtonDark, 30.f);
+      kit.MakeButton(canvas, "Contact Button", ShownText{"联系客服", "Contact Us"},
+                     {anchor::BottomLeft, {300, 40}, small}, palette::ButtonDark, 30.f);
   info->wonderfulButton =
-      kit.MakeButton(canvas, "More Games Button", "更多游戏", {anchor::BottomLeft, {560, 40}, small}, palette::ButtonDark, 30.f);
+      kit.MakeButton(canvas, "More Games Button", ShownText{"更多游戏", "More Games"},
+                     {anchor::BottomLeft, {560, 40}, small}, palette::ButtonDark, 30.f);
   for (Button* b : {info->privacyButton.Get(), info->contactButton.Get(), info->wonderfulButton.Get()})
     b->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
 }

@@ -17,7 +17,7 @@
 namespace cb {
 namespace {
 
-Button* DarkButton(UiKit& kit, GameObject* parent, const std::string& name, const std::string& caption, Placement at,
+Button* DarkButton(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& caption, Placement at,
                    float fontSize) {
   Button* button = kit.MakeButton(parent, name, caption, at, palette::ButtonDark, fontSize);
   button->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
@@ -27,12 +27,16 @@ Button* DarkButton(UiKit& kit, GameObject* parent, const std::string& name, cons
 void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   GameObject* menuPanel = kit.Overlay(parts.popups, "Pause Menu", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(menuPanel, "Pause Menu Card", {anchor::Center, {0, 0}, {720, 680}}, palette::Panel);
-  kit.Label(card, "Pause Menu Title", "暂停", {anchor::Top, {0, -30}, {640, 90}}, 64.f);
+  kit.Label(card, "Pause Menu Title", ShownText{"暂停", "Paused"}, {anchor::Top, {0, -30}, {640, 90}}, 64.f);
   const glm::vec2 size{420, 100};
-  Button* resume = kit.MakeButton(card, "Resume Game Button", "继续游戏", {anchor::Top, {0, -150}, size});
-  Button* settingsButton = kit.MakeButton(card, "Pause Settings Button", "设置", {anchor::Top, {0, -270}, size});
-  Button* mainMenu = kit.MakeButton(card, "Main Menu Button", "主菜单", {anchor::Top, {0, -390}, size});
-  Button* store = DarkButton(kit, card, "Pause Store Page Button", "加入愿望单", {anchor::Top, {0, -510}, size}, 34.f);
+  Button* resume = kit.MakeButton(card, "Resume Game Button", ShownText{"继续游戏", "Resume"},
+                                  {anchor::Top, {0, -150}, size});
+  Button* settingsButton = kit.MakeButton(card, "Pause Settings Button", ShownText{"设置", "Settings"},
+                                          {anchor::Top, {0, -270}, size});
+  Button* mainMenu = kit.MakeButton(card, "Main Menu Button", ShownText{"主菜单", "Main Menu"},
+                                    {anchor::Top, {0, -390}, size});
+  Button* store = DarkButton(kit, card, "Pause Store Page Button", ShownText{"加入愿望单", "Add to Wishlist"},
+                             {anchor::Top, {0, -510}, size}, 34.f);
 
   SettingsPanelParts settings = BuildSettingsPanel(kit, parts.popups, "Pause Settings Panel", "Close Pause Settings Button");
 
@@ -45,7 +49,8 @@ void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   pause->settingsPanel = settings.panel;
   pause->storePageUrl = kStorePageUrl;
 
-  Button* open = DarkButton(kit, parts.canvas, "Pause Menu Button", "选项", {anchor::TopRight, {-316, -20}, {130, 130}},
+  Button* open = DarkButton(kit, parts.canvas, "Pause Menu Button", ShownText{"选项", "Options"},
+                            {anchor::TopRight, {-316, -20}, {130, 130}},
                             34.f);
   open->onClick.Add([pause] { pause->PauseGame(); });
   resume->onClick.Add([pause] { pause->ResumeGame(); });
@@ -60,14 +65,18 @@ void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
 void AddPausePanel(CityBuilderParts& parts, UiKit& kit) {
   GameObject* panel = kit.Overlay(parts.popups, "Pause Panel", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(panel, "Pause Panel Card", {anchor::Center, {0, 0}, {640, 420}}, palette::Panel);
-  kit.Label(card, "Pause Panel Title", "游戏已暂停", {anchor::Top, {0, -30}, {560, 90}}, 60.f);
-  Button* resume = kit.MakeButton(card, "Resume Pause Button", "继续", {anchor::Center, {0, -10}, {380, 100}});
-  Button* reload = DarkButton(kit, card, "Reload Pause Button", "重新载入", {anchor::Bottom, {0, 40}, {380, 100}}, 34.f);
+  kit.Label(card, "Pause Panel Title", ShownText{"游戏已暂停", "Game Paused"},
+            {anchor::Top, {0, -30}, {560, 90}}, 60.f);
+  Button* resume = kit.MakeButton(card, "Resume Pause Button", ShownText{"继续", "Continue"},
+                                  {anchor::Center, {0, -10}, {380, 100}});
+  Button* reload = DarkButton(kit, card, "Reload Pause Button", ShownText{"重新载入", "Reload"},
+                              {anchor::Bottom, {0, 40}, {380, 100}}, 34.f);
   panel->SetActive(false);
 
   auto* pause = parts.scene.Create("Pause Panel Manager")->AddComponent<G_Pause>();
   pause->pausePanel = panel;
-  Button* open = DarkButton(kit, parts.canvas, "Pause Button", "暂停", {anchor::TopRight, {-462, -20}, {130, 130}}, 34.f);
+  Button* open = DarkButton(kit, parts.canvas, "Pause Button", ShownText{"暂停", "Pause"},
+                            {anchor::TopRight, {-462, -20}, {130, 130}}, 34.f);
   open->onClick.Add([pause] { pause->Pause(); });
   resume->onClick.Add([pause] { pause->ExitGame(); });
   reload->onClick.Add([pause] { pause->Menu(); });

@@ -1,6 +1,7 @@
-// The settings panel: pan direction, pan and zoom speed, music and effects volume.
+// The settings panel: pan direction, pan and zoom speed, music and effects volume, and the language.
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/ui_kit.h"
+#include "game/presentation/language_setting.h"
 #include "game/presentation/settings_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr glm::vec4 kFill{0.95f, 0.72f, 0.25f, 1.f};
 
-Slider* Row(UiKit& kit, GameObject* card, const std::string& name, const std::string& caption, float y, float min,
+Slider* Row(UiKit& kit, GameObject* card, const std::string& name, const ShownText& caption, float y, float min,
             float max) {
   kit.Label(card, name + " Caption", caption, {anchor::Top, {-250, y}, {260, 60}}, 34.f, TextAnchor::MiddleLeft);
   Slider* slider = kit.MakeSlider(card, name, {anchor::Top, {130, y - 12}, {440, 36}}, kFill, true);
@@ -34,23 +35,36 @@ Toggle* MakeToggle(UiKit& kit, GameObject* card, const std::string& name, float 
   return toggle;
 }
 
+// Names the language shown now; a press switches to the other one at once and stores the choice.
+Button* LanguageRow(UiKit& kit, GameObject* card, float y) {
+  kit.Label(card, "Language Caption", ShownText{"语言", "Language"}, {anchor::Top, {-250, y}, {260, 60}}, 34.f,
+            TextAnchor::MiddleLeft);
+  Button* button = kit.MakeButton(card, "Language Button", ShownText{"中文", "English"},
+                                  {anchor::Top, {130, y}, {240, 64}}, palette::Button, 32.f);
+  button->onClick.Add([] { SwitchLanguage(); });
+  return button;
+}
+
 }  // namespace
 
 SettingsPanelParts BuildSettingsPanel(UiKit& kit, GameObject* canvas, const std::string& panelName,
                                       const std::string& closeButtonName) {
   SettingsPanelParts parts;
   parts.panel = kit.Overlay(canvas, panelName, {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(parts.panel, panelName + " Card", {anchor::Center, {0, 0}, {900, 720}}, palette::Panel);
-  kit.Label(card, panelName + " Title", "设置", {anchor::Top, {0, -30}, {800, 90}}, 64.f);
+  GameObject* card = kit.Panel(parts.panel, panelName + " Card", {anchor::Center, {0, 0}, {900, 810}}, palette::Panel);
+  kit.Label(card, panelName + " Title", ShownText{"设置", "Settings"}, {anchor::Top, {0, -30}, {800, 90}}, 64.f);
 
-  kit.Label(card, "Pan Direction Caption", "反转拖动方向", {anchor::Top, {-250, -140}, {260, 60}}, 34.f,
+  kit.Label(card, "Pan Direction Caption", ShownText{"反转拖动方向", "Invert panning"},
+            {anchor::Top, {-250, -140}, {260, 60}}, 34.f,
             TextAnchor::MiddleLeft);
   Toggle* toggle = MakeToggle(kit, card, "Pan Direction Toggle", -140);
-  Slider* pan = Row(kit, card, "Pan Speed Slider", "拖动速度", -230, 0.2f, 3.f);
-  Slider* zoom = Row(kit, card, "Zoom Speed Slider", "缩放速度", -320, 0.2f, 3.f);
-  Slider* music = Row(kit, card, "Music Volume Slider", "音乐音量", -410, 0.f, 1.f);
-  Slider* sfx = Row(kit, card, "SFX Volume Slider", "音效音量", -500, 0.f, 1.f);
-  parts.closeButton = kit.MakeButton(card, closeButtonName, "关闭", {anchor::Bottom, {0, 40}, {320, 100}});
+  Slider* pan = Row(kit, card, "Pan Speed Slider", ShownText{"拖动速度", "Pan speed"}, -230, 0.2f, 3.f);
+  Slider* zoom = Row(kit, card, "Zoom Speed Slider", ShownText{"缩放速度", "Zoom speed"}, -320, 0.2f, 3.f);
+  Slider* music = Row(kit, card, "Music Volume Slider", ShownText{"音乐音量", "Music volume"}, -410, 0.f, 1.f);
+  Slider* sfx = Row(kit, card, "SFX Volume Slider", ShownText{"音效音量", "Effects volume"}, -500, 0.f, 1.f);
+  LanguageRow(kit, card, -590);
+  parts.closeButton =
+      kit.MakeButton(card, closeButtonName, ShownText{"关闭", "Close"}, {anchor::Bottom, {0, 40}, {320, 100}});
 
   parts.settings = parts.panel->AddComponent<SettingsManager>();
   parts.settings->myToggle = toggle;

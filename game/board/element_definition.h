@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/rgb_color.h"
+#include "platform/core/language.h"
 
 namespace cb {
 
@@ -51,7 +52,7 @@ struct AnimalSettings {
 
 struct ElementDefinition {
   int elementIndex = 0;
-  std::string name;  // the template object's name, also the display name
+  std::string name;  // the template object's name: a stable key, never shown
   ElementLook look;
   ColliderSettings collider;
   BodySettings body;
@@ -71,6 +72,10 @@ struct ElementDefinition {
   std::vector<std::string> behaviours;  // "Human", "Animal", "Blueprint"
   std::optional<HumanSettings> human;   // present exactly when behaviours has "Human"
   std::optional<AnimalSettings> animal; // present exactly when behaviours has "Animal"
+
+  // What the player reads for this kind, per language (the content's text table); `name` stays the
+  // key that saves, recipes and scripts use.
+  ShownText shownName;
 
   bool HasBehaviour(std::string_view behaviour) const {
     for (const std::string& b : behaviours) {

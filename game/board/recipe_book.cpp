@@ -12,6 +12,16 @@ const GameObject* RecipeBook::Template(int elementIndex) const {
   return possibleElements[static_cast<size_t>(elementIndex)].Get();
 }
 
+std::string RecipeBook::ShownName(int elementIndex) const {
+  const GameObject* tmpl = Template(elementIndex);
+  if (!tmpl) return "";
+  if (elementIndex < static_cast<int>(shownNames.size())) {
+    const std::string& shown = shownNames[static_cast<size_t>(elementIndex)].Current();
+    if (!shown.empty()) return shown;
+  }
+  return tmpl->name;
+}
+
 int RecipeBook::FindRecipeIndex(const Recipe& recipe) const {
   for (size_t i = 0; i < recipes.size(); ++i) {
     if (&recipes[i] == &recipe) return static_cast<int>(i);

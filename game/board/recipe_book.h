@@ -3,9 +3,11 @@
 // (position = recipe index). Built once from the content and never changed while the game runs;
 // every user holds the same shared book.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/board/recipe.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -15,6 +17,11 @@ class GameObject;
 struct RecipeBook {
   std::vector<Recipe> recipes;
   std::vector<Ref<GameObject>> possibleElements;  // templates
+  std::vector<ShownText> shownNames;               // position = element index; may be shorter
+
+  // What the player reads for a kind in the current language: its shown name, or the template's
+  // name where the content gives none; empty when the index has no template.
+  std::string ShownName(int elementIndex) const;
 
   // The template for an element index, or nullptr when the index is outside the catalogue.
   const GameObject* Template(int elementIndex) const;

@@ -2,6 +2,7 @@
 
 #include "game/goals/blueprint_ui_manager.h"
 #include "game/goals/capitalize.h"
+#include "game/goals/recipe_texts.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/ui/child_path.h"
@@ -10,12 +11,11 @@
 namespace cb {
 namespace {
 
-const char* const kBlueprintSuffix = "蓝图";
+std::string BlueprintSuffix() { return Shown("蓝图", " Blueprint"); }
 
 std::string ProductName(const RecipeBook& book, int elementIndex) {
-  if (elementIndex < 0 || elementIndex >= static_cast<int>(book.possibleElements.size())) return "InvalidIndex";
-  const GameObject* tmpl = book.possibleElements[static_cast<size_t>(elementIndex)].Get();
-  return tmpl ? CapitalizeFirstLetter(tmpl->name) : "Unknown";
+  if (elementIndex < 0 || elementIndex >= static_cast<int>(book.possibleElements.size())) return InvalidIndexText();
+  return book.Template(elementIndex) ? ShownProductName(book, elementIndex) : UnknownElementText();
 }
 
 }  // namespace
@@ -49,6 +49,9 @@ void Blueprint::OnStart() {
   discoveredBlueprints->insert(recipeIndex);
   InitializeBlueprint(recipeIndex);
   RefreshBlueprintPanel();
+  languageSubscription_.Follow([self = Ref<Blueprint>(this)] {
+    if (self) self->ShowLabel();
+  });
 }
 
 void Blueprint::InitializeBlueprint(int recipeIdx) {
@@ -61,19 +64,27 @@ void Blueprint::InitializeBlueprint(int recipeIdx) {
     return;
   }
   recipeIndex = recipeIdx;
-  const Recipe& recipe = recipeBook->recipes[static_cast<size_t>(recipeIdx)];
+  initialized_ = true;
+  ShowLabel();
+  blueprintDescription = BuildIngredientsString(*recipeBook, recipeBook->recipes[static_cast<size_t>(recipeIdx)]);
+}
+
+void Blueprint::ShowLabel() {
+  // Only a blueprint bound to a recipe has a label of its own; the others keep what they show.
+  if (!initialized_ || !recipeBook || recipeIndex < 0 || recipeIndex >= static_cast<int>(recipeBook->recipes.size()))
+    return;
+  const Recipe& recipe = recipeBook->recipes[static_cast<size_t>(recipeIndex)];
   if (recipe.resultIndexes.empty()) {
-    if (blueprintText) blueprintText->SetText("No valid result indexes!");
-  } else {
-    std::string names;
-    for (int index : recipe.resultIndexes) {
-      if (!names.empty()) names += " or ";
-      names += ProductName(*recipeBook, index);
-    }
-    productNameString = names;
-    if (blueprintText) blueprintText->SetText(productNameString + kBlueprintSuffix);
+    if (blueprintText) blueprintText->SetText(Shown("没有有效的产物!", "No valid result indexes!"));
+    return;
   }
-  blueprintDescription = BuildIngredientsString(*recipeBook, recipe);
+  std::string names;
+  for (int index : recipe.resultIndexes) {
+    if (!names.empty()) names += ProductSeparator();
+    names += ProductName(*recipeBook, index);
+  }
+  productNameString = names;
+  if (blueprintText) blueprintText->SetText(productNameString + BlueprintSuffix());
 }
 
 }  // namespace cb

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/board/recipe_book.h"
+#include "platform/core/language.h"
 #include "platform/core/component.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
@@ -29,6 +30,7 @@ class Blueprint : public Behaviour<Blueprint> {
   bool isAccidental = false;  // left by a first-time combination rather than bought
   bool isLoaded = false;      // rebuilt from the save
   std::string blueprintDescription;
+  // The products' shown names, joined in the current language: "Wood or Stone", "木头或石头".
   std::string productNameString;
 
   static bool IsDiscovered(int recipeIdx);
@@ -37,6 +39,12 @@ class Blueprint : public Behaviour<Blueprint> {
 
   void OnCreate() override;
   void OnStart() override;
+
+ private:
+  // Writes the label for recipeIndex in the current language; again at every switch.
+  void ShowLabel();
+  bool initialized_ = false;
+  LanguageSubscription languageSubscription_;
 };
 
 // "Wood x 1, Stone x 1": every ingredient once per occurrence.

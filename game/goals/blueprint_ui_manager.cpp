@@ -16,6 +16,10 @@ void BlueprintUIManager::OnStart() {
   if (blueprintPanel) blueprintPanel->SetActive(false);
   PopulateBlueprints();
   ForcePopulateBlueprintsFromSavedIndex();
+  // The cards are written in the language of their making: a switch makes them anew.
+  languageSubscription_.Follow([self = Ref<BlueprintUIManager>(this)] {
+    if (self) self->ForcePopulateBlueprintsFromSavedIndex();
+  });
 }
 
 void BlueprintUIManager::TogglePanel() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -32,6 +33,7 @@ class BlueprintUIManager : public Behaviour<BlueprintUIManager> {
 
  private:
   void ShowNoBlueprintsText(bool shown);
+  LanguageSubscription languageSubscription_;
 };
 
 }  // namespace cb

@@ -20,8 +20,13 @@ constexpr float kDoneRowAlpha = 0.7f;
 
 }  // namespace
 
+std::string ShownTaskName(const Task_& task) {
+  const std::string& shown = task.shownName.Current();
+  return shown.empty() ? task.taskName : shown;
+}
+
 std::string TaskRowText(const Task_& task) {
-  return task.taskName + ": " + std::to_string(task.currentAmount) + "/" + std::to_string(task.requiredAmount);
+  return ShownTaskName(task) + ": " + std::to_string(task.currentAmount) + "/" + std::to_string(task.requiredAmount);
 }
 
 void TaskListUI::OnStart() {
@@ -42,6 +47,9 @@ void TaskListUI::OnStart() {
     Log::Warning("TaskManager not found in TaskListUI!");
   }
   RefreshTaskList();
+  languageSubscription_.Follow([self = Ref<TaskListUI>(this)] {
+    if (self) self->RefreshTaskList();
+  });
 }
 
 void TaskListUI::OnRemove() {
@@ -82,6 +90,8 @@ void TaskListUI::AddRow(const Task_& task) {
   bool open = task.currentAmount < task.requiredAmount;
   // The panel is usually closed while rows are rebuilt, so the label is looked for in hidden rows too.
   if (Text* label = row->GetComponentInChildren<Text>(true)) label->SetText(TaskRowText(task));
+  if (GameObject* line = row->FindChild(kDescriptionChild))
+    if (Text* description = line->GetComponent<Text>()) description->SetText(task.shownDescription.Current());
   if (GameObject* box = row->FindChild("Checkbox"))
     if (Image* mark = box->GetComponent<Image>()) mark->sprite = open ? uncheckedSprite : checkedSprite;
   CanvasGroup* group = row->GetComponent<CanvasGroup>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -24,7 +25,9 @@ class TaskListUI : public Behaviour<TaskListUI> {
   Ref<Button> toggleButton;
   Ref<GameObject> taskPanel;
   Ref<GameObject> taskContent;       // parent of the rows
-  Ref<GameObject> taskItemTemplate;  // a row: a text label somewhere inside, maybe a "Checkbox" child
+  // A row: a text label somewhere inside, maybe a "Checkbox" child and a "Task Description" label.
+  Ref<GameObject> taskItemTemplate;
+  static constexpr const char* kDescriptionChild = "Task Description";
   Ref<Text> noTasksText;
   std::string checkedSprite;
   std::string uncheckedSprite;
@@ -41,9 +44,12 @@ class TaskListUI : public Behaviour<TaskListUI> {
  private:
   void AddRow(const Task_& task);
   int subscription_ = 0;
+  LanguageSubscription languageSubscription_;
 };
 
-// "Get 5 wood: 2/5".
+// What the player reads for a task: its shown name in the current language, else its key.
+std::string ShownTaskName(const Task_& task);
+// "Get 5 wood: 2/5", "获得 5 块木头: 2/5".
 std::string TaskRowText(const Task_& task);
 
 }  // namespace cb

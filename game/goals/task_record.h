@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/language.h"
+
 namespace cb {
 
 struct Task_ {
@@ -13,6 +15,9 @@ struct Task_ {
   int requiredAmount = 1;
   int currentAmount = 0;
   int rewardCoins = 0;      // authored only; nothing pays it
+  // What the task panel shows, per language; taskName stays the key progress and saves match.
+  ShownText shownName{};
+  ShownText shownDescription{};
 
   bool IsCompleted() const { return currentAmount >= requiredAmount; }
 };

@@ -1,4 +1,4 @@
-// The one file that includes nlohmann-json: it is slow to compile.
+// Reading the save (the writer is save_text_writer.cpp). nlohmann-json is slow to compile.
 #include "game/persistence/save_game_data.h"
 
 #include <cmath>
@@ -14,9 +14,6 @@ namespace {
 // the shortest digits that read back the same float.
 using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                       std::uint64_t, float>;
-
-SaveJson VectorJson(glm::vec3 v) { return SaveJson{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
-SaveJson QuaternionJson(glm::quat q) { return SaveJson{{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}}; }
 
 // Readers below return false for an entry that does not have this layout.
 
@@ -107,28 +104,6 @@ bool ReadArray(const SaveJson& root, const char* name, std::vector<Record>& out,
 }
 
 }  // namespace
-
-std::string SaveGameDataToJson(const SaveGameData& data) {
-  SaveJson objects = SaveJson::array();
-  for (const SaveObjectData& o : data.objects)
-    objects.push_back(SaveJson{{"elementIndex", o.elementIndex},
-                               {"position", VectorJson(o.position)},
-                               {"rotation", QuaternionJson(o.rotation)}});
-  SaveJson tasks = SaveJson::array();
-  for (const SaveTaskData& t : data.tasks)
-    tasks.push_back(SaveJson{{"taskName", t.taskName}, {"currentAmount", t.currentAmount}});
-  SaveJson blueprints = SaveJson::array();
-  for (const SaveBlueprintData& b : data.blueprints)
-    blueprints.push_back(SaveJson{{"recipeIndex", b.recipeIndex},
-                                  {"position", VectorJson(b.position)},
-                                  {"rotation", QuaternionJson(b.rotation)}});
-  SaveJson root = SaveJson::object();
-  root["objects"] = std::move(objects);
-  root["tasks"] = std::move(tasks);
-  root["blueprints"] = std::move(blueprints);
-  // Invalid UTF-8 in a task name is replaced rather than thrown: a save must always be written.
-  return root.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
-}
 
 SaveGameParse ParseSaveGameData(const std::string& text) {
   SaveGameParse result;

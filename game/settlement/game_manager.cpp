@@ -26,6 +26,9 @@ void GameManager::OnStart() {
   ShowSpeedFace(1);
   ChangeOverlays(1);
   ShowOrHideDragTutorial();
+  languageSubscription_.Follow([self = Ref<GameManager>(this)] {
+    if (self) self->SetDayText(self->day);
+  });
 }
 
 void GameManager::AddCoins(int amount) {
@@ -81,7 +84,7 @@ void GameManager::UpdateFoodText() {
 }
 
 void GameManager::SetDayText(int d) {
-  if (dayText) dayText->SetText("第" + std::to_string(d) + "天");
+  if (dayText) dayText->SetText(Shown("第" + std::to_string(d) + "天", "Day " + std::to_string(d)));
 }
 
 void GameManager::GameOverMM() {

@@ -10,6 +10,7 @@
 
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -115,6 +116,7 @@ class GameManager : public Behaviour<GameManager> {
   void PlayOnce(const std::shared_ptr<AudioClip>& clip);
   Routine DragTutorialRoutine();
   Routine MuteRoutine();
+  LanguageSubscription languageSubscription_;  // rewrites the day label
 };
 
 // Overlay tint strength for a daylight intensity, as an 8-bit alpha (10 at night, 60 at noon).

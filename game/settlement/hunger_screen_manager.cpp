@@ -12,9 +12,19 @@
 
 namespace cb {
 
+namespace {
+
+// "1 villager", "2 villagers".
+std::string Villagers(int count) { return std::to_string(count) + (count == 1 ? " villager" : " villagers"); }
+
+}  // namespace
+
 std::string HungerOutcomeText(int hungryCount, int deadCount) {
-  std::string text = hungryCount <= 0 ? "每个人都吃饱了." : std::to_string(hungryCount) + " 村民饿了.";
-  if (deadCount > 0) text += "\n" + std::to_string(deadCount) + " 村民因饥饿而死...";
+  std::string text = hungryCount <= 0 ? Shown("每个人都吃饱了.", "Everyone has eaten.")
+                                      : Shown(std::to_string(hungryCount) + " 村民饿了.",
+                                              Villagers(hungryCount) + " went hungry.");
+  if (deadCount > 0)
+    text += "\n" + Shown(std::to_string(deadCount) + " 村民因饥饿而死...", Villagers(deadCount) + " starved to death...");
   return text;
 }
 
@@ -28,6 +38,14 @@ void HungerScreenManager::OnCreate() {
 
 void HungerScreenManager::OnStart() {
   if (gameOverPanel) gameOverPanel->SetActive(false);
+  languageSubscription_.Follow([self = Ref<HungerScreenManager>(this)] {
+    if (self && self->shownOnce_) self->ShowTexts();
+  });
+}
+
+void HungerScreenManager::ShowTexts() {
+  if (titleText) titleText->SetText(Shown("到时间吃饭了!", "Time to eat!"));
+  if (outcomeText) outcomeText->SetText(HungerOutcomeText(shownHungry_, shownDead_));
 }
 
 bool HungerScreenManager::IsHungerPanelShown() const {
@@ -53,8 +71,10 @@ void HungerScreenManager::ShowHungerScreen(int hungryCount, int deadCount) {
     gameOverPanel->SetActive(true);
     PublisherService::Layer().ShowInterstitial();
   }
-  if (titleText) titleText->SetText("到时间吃饭了!");
-  if (outcomeText) outcomeText->SetText(HungerOutcomeText(hungryCount, deadCount));
+  shownHungry_ = hungryCount;
+  shownDead_ = deadCount;
+  shownOnce_ = true;
+  ShowTexts();
 }
 
 void HungerScreenManager::ResumeGame() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -38,9 +39,14 @@ class HungerScreenManager : public Behaviour<HungerScreenManager> {
 
  private:
   void PlayOnce(const std::shared_ptr<AudioClip>& clip);
+  void ShowTexts();
+  int shownHungry_ = 0;
+  int shownDead_ = 0;
+  bool shownOnce_ = false;
+  LanguageSubscription languageSubscription_;  // rewrites the panel's texts
 };
 
-// "3 村民饿了." and so on, with the starved on a second line.
+// "3 村民饿了." and so on, with the starved on a second line; in English "3 villagers went hungry.".
 std::string HungerOutcomeText(int hungryCount, int deadCount);
 
 }  // namespace cb

@@ -30,7 +30,23 @@ void InstallShopLevelHook() {
   ShopLevelHook::setButtonLevel = [](int level) { GetNewItem::buttonLevel = level; };
 }
 
+std::string BuyButtonCaption(int price) {
+  return Shown("使用 " + std::to_string(price) + " 枚硬币购买新物品",
+               "Buy a new item for " + std::to_string(price) + (price == 1 ? " coin" : " coins"));
+}
+
+std::string ButtonLevelText() {
+  return Shown("等级 1\r\n（完成所有任务以升级按钮）", "Level 1\r\n(complete all tasks to upgrade the button)");
+}
+
 void GetNewItem::OnCreate() { InstallShopLevelHook(); }
+
+void GetNewItem::ShowTexts() {
+  Text* caption = buyButtonText.Get();
+  if (caption && !caption->text().empty()) caption->SetText(BuyButtonCaption(kPrice));
+  Text* level = buttonLevelText.Get();
+  if (level && !level->text().empty()) level->SetText(ButtonLevelText());
+}
 
 void GetNewItem::OnStart() {
   HideButtonLevel();
@@ -38,12 +54,15 @@ void GetNewItem::OnStart() {
   finishedBlueprintTutorial = PlayerPrefs::GetInt(kBlueprintTutorialKey, 0) == 1;
   if (GameObject* tutorial = blueprintTutorial.Get()) tutorial->SetActive(!finishedBlueprintTutorial);
   SetNextElement();
+  languageSubscription_.Follow([self = Ref<GetNewItem>(this)] {
+    if (self) self->ShowTexts();
+  });
 }
 
 void GetNewItem::ShowButtonLevel() {
   Text* label = buttonLevelText.Get();
   if (!label) return;
-  label->SetText("等级 1\r\n（完成所有任务以升级按钮）");
+  label->SetText(ButtonLevelText());
   label->gameObject()->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 // then glides the camera to it. Bought blueprints reveal the next undiscovered recipe.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@
 
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
+#include "platform/core/language.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -84,7 +86,13 @@ class GetNewItem : public Behaviour<GetNewItem> {
   void BindBlueprint(GameObject& bought);
   void ReportPurchase();
   Routine HideNoticeLater(Ref<GameObject> notice);
+  void ShowTexts();
+  LanguageSubscription languageSubscription_;  // rewrites the button's caption and level hint
 };
+
+// The shop button's caption and its level hint, in the current language.
+std::string BuyButtonCaption(int price);
+std::string ButtonLevelText();
 
 // Lets the task manager raise the shop level without knowing the shop.
 void InstallShopLevelHook();

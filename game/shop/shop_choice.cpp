@@ -87,7 +87,7 @@ void GetNewItem::SetNextElement() {
   }
   nextElement = chosen;
   nextPrice = kPrice;
-  if (Text* caption = buyButtonText.Get()) caption->SetText("使用 " + std::to_string(kPrice) + " 枚硬币购买新物品");
+  if (Text* caption = buyButtonText.Get()) caption->SetText(BuyButtonCaption(kPrice));
 }
 
 }  // namespace cb

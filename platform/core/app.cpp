@@ -168,7 +168,6 @@ void App::EndBatch() {
   for (auto& ref : creates)
     if (Component* c = ref.Get()) {
       c->created_ = true;
-      components_.push_back(ref);
       NoteCreated(*c);
     }
   for (auto& ref : creates)
@@ -176,45 +175,62 @@ void App::EndBatch() {
   for (auto& ref : creates)
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) c->OnEnable();
   for (auto& ref : creates)
-    if (Component* c = ref.Get(); c && !c->startQueued_) {
-      c->startQueued_ = true;
-      startQueue_.push_back(ref);
-    }
+    if (Component* c = ref.Get()) QueueStart(*c);
+}
+
+void App::QueueStart(Component& c) {
+  if (!c.created_ || c.started_ || c.startQueued_ || !c.IsActiveAndEnabled()) return;
+  c.startQueued_ = true;
+  startQueue_.emplace_back(&c);
 }
 
 const std::vector<Component*>& App::ComponentsOfType(std::type_index type, bool (*matches)(Component*)) const {
   TypeCache& cache = typeCache_[type];
   cache.matches = matches;
-  if (cache.version != componentsVersion_) {
-    cache.components.clear();
+  if (cache.created != createdVersion_) {
+    cache.refs.clear();
     for (const Ref<Component>& ref : components_)
-      if (Component* c = ref.Get(); c && c->created_ && matches(c)) cache.components.push_back(c);
-    cache.version = componentsVersion_;
+      if (Component* c = ref.Get(); c && c->created_ && matches(c)) cache.refs.push_back(ref);
+    cache.created = createdVersion_;
+    cache.removed = ~0ull;
+  }
+  if (cache.removed != removedVersion_) {
+    std::erase_if(cache.refs, [](const Ref<Component>& ref) {
+      const Component* c = ref.Get();
+      return !c || !c->created_;
+    });
+    cache.components.clear();
+    for (const Ref<Component>& ref : cache.refs) cache.components.push_back(ref.Get());
+    cache.removed = removedVersion_;
   }
   return cache.components;
 }
 
-// A new component joins the lists that are up to date; destruction makes every list stale instead.
+// A new component joins the lists that saw every creation before it.
 void App::NoteCreated(Component& component) {
-  const uint64_t before = componentsVersion_++;
+  components_.emplace_back(&component);
+  const unsigned steps = component.FrameSteps();
+  if (steps & Component::kUpdates) updaters_.emplace_back(&component);
+  if (steps & Component::kLateUpdates) lateUpdaters_.emplace_back(&component);
+  if (steps & Component::kPhysicsSteps) physicsSteppers_.emplace_back(&component);
+  const uint64_t before = createdVersion_++;
   for (auto& [type, cache] : typeCache_) {
-    if (cache.version != before) continue;
-    if (cache.matches(&component)) cache.components.push_back(&component);
-    cache.version = componentsVersion_;
+    if (cache.created != before) continue;
+    if (cache.matches(&component)) {
+      cache.refs.emplace_back(&component);
+      cache.components.push_back(&component);
+    }
+    cache.created = createdVersion_;
   }
 }
 
 void App::RunCreate(Component& component) {
   component.created_ = true;
   NoteCreated(component);
-  components_.emplace_back(&component);
   Ref<Component> ref(&component);
   component.OnCreate();
   if (ref && component.IsActiveAndEnabled()) component.OnEnable();
-  if (ref && !component.startQueued_) {
-    component.startQueued_ = true;
-    startQueue_.push_back(ref);
-  }
+  if (ref) QueueStart(component);
 }
 
 void App::OnActiveChanged(GameObject& object, bool active) {
@@ -222,7 +238,9 @@ void App::OnActiveChanged(GameObject& object, bool active) {
   for (Component* c : affected) {
     if (!c->created_ || !c->enabled() || c->gameObject()->ActiveInHierarchy() != active) continue;
     if (active) {
+      Ref<Component> self(c);
       c->OnEnable();
+      if (self) QueueStart(*c);
     } else {
       c->OnDisable();
     }
@@ -251,20 +269,20 @@ void App::DestroyTree(GameObject* object) {
   std::vector<GameObject*> children = object->children_;
   for (GameObject* child : children) DestroyTree(child);
   Ref<GameObject> self(object);
-  ++componentsVersion_;
+  ++removedVersion_;
   for (const auto& c : object->components_) {
     if (c->created_) {
       c->created_ = false;
       c->OnRemove();
     }
-    routines_.StopOwnedBy(c->Id());
+    if (c->ranRoutines_) routines_.StopOwnedBy(c->Id());
   }
   if (!self) return;
   if (object->parent_) object->parent_->DetachChild(object);
   object->parent_ = nullptr;
   removedSinceCompact_ += object->components_.size();
   if (Scene* scene = object->scene()) scene->Erase(object);
-  ++componentsVersion_;  // a lookup made by an OnRemove above may have listed the erased components
+  ++removedVersion_;  // a lookup made by an OnRemove above may have listed the erased components
 }
 
 void App::ProcessRemovals() {
@@ -278,7 +296,8 @@ void App::ProcessRemovals() {
 }
 
 void App::CompactComponents() {
-  std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+  for (auto* list : {&components_, &updaters_, &lateUpdaters_, &physicsSteppers_})
+    std::erase_if(*list, [](const Ref<Component>& r) { return !r; });
   std::erase_if(startQueue_, [](const Ref<Component>& r) { return !r; });
   removedSinceCompact_ = 0;
 }
@@ -339,13 +358,21 @@ void App::StartPass() {
   for (auto& ref : queue) {
     Component* c = ref.Get();
     if (!c || !c->created_) continue;
-    if (!c->IsActiveAndEnabled()) {
-      startQueue_.push_back(ref);  // starts once it is enabled
-      continue;
-    }
+    c->startQueued_ = false;
+    // One disabled or on an inactive object is queued again when it is enabled or activated.
+    if (c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     c->OnStart();
   }
+}
+
+// Calls each started, active and enabled component of a frame-step list; components created
+// during the walk wait for the next frame.
+template <class F>
+void App::ForEachReady(std::vector<Ref<Component>>& list, F call) {
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = list[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) call(*c);
 }
 
 void App::PhysicsPass() {
@@ -355,9 +382,7 @@ void App::PhysicsPass() {
   while (physicsAccumulator_ >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
     physicsAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i)
-      if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnPhysicsStep();
+    ForEachReady(physicsSteppers_, [](Component& c) { c.OnPhysicsStep(); });
     for (auto& entry : services_) entry.service->PhysicsStep(Time::fixedDeltaTime);
   }
   // A long stall is not worth replaying step by step.
@@ -385,15 +410,11 @@ void App::Frame(float unscaledDelta) {
   // 6. start again
   StartPass();
   // 7. update
-  size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnUpdate();
+  ForEachReady(updaters_, [](Component& c) { c.OnUpdate(); });
   // 8. routines
   routines_.ResumeDue();
   // 9. late update
-  count = components_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i].Get(); c && c->started_ && c->IsActiveAndEnabled()) c->OnLateUpdate();
+  ForEachReady(lateUpdaters_, [](Component& c) { c.OnLateUpdate(); });
   // 10. removals, scene change
   ProcessRemovals();
   inFrame_ = false;

@@ -114,6 +114,8 @@ class App {
   // Called by GameObject and Component.
   void OnComponentAdded(Component& component);
   void OnActiveChanged(GameObject& object, bool active);
+  // Queues a created component that has not started for the next start pass, if it can start now.
+  void QueueStart(Component& component);
 
  private:
   struct ServiceEntry {
@@ -136,6 +138,8 @@ class App {
   void PhysicsPass();
   void ProcessRemovals();
   void DestroyTree(GameObject* object);
+  template <class F>
+  void ForEachReady(std::vector<Ref<Component>>& list, F call);
   void MarkRemoving(GameObject* object);
   void LoadPendingScene();
   void BuildScene(int buildIndex);
@@ -153,10 +157,18 @@ class App {
   int pendingScene_ = -1;
 
   std::vector<Ref<Component>> components_;  // created components, in creation order
-  uint64_t componentsVersion_ = 0;          // grows when a component is created or destroyed
+  // The created components that override each frame step, in creation order.
+  std::vector<Ref<Component>> updaters_, lateUpdaters_, physicsSteppers_;
+  // Each grows when a component is created, or removed. A list that saw every creation is only
+  // filtered when components go (a board where pieces come and go every frame would otherwise walk
+  // every component of the board again for each type looked up).
+  uint64_t createdVersion_ = 0;
+  uint64_t removedVersion_ = 0;
   struct TypeCache {
-    uint64_t version = ~0ull;
+    uint64_t created = ~0ull;
+    uint64_t removed = ~0ull;
     bool (*matches)(Component*) = nullptr;
+    std::vector<Ref<Component>> refs;
     std::vector<Component*> components;
   };
   void NoteCreated(Component& component);

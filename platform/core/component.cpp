@@ -14,7 +14,10 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!created_ || !owner_ || !owner_->ActiveInHierarchy()) return;
   if (enabled) {
+    Ref<Component> self(this);
     OnEnable();
+    // A component that was disabled at its start pass starts on the next one.
+    if (self && App::HasCurrent()) App::Current().QueueStart(*this);
   } else {
     OnDisable();
   }
@@ -25,6 +28,7 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+  ranRoutines_ = true;
   return App::Current().Routines().Start(Id(), std::move(routine));
 }
 

@@ -37,6 +37,11 @@ class Component : public Object {
   enum ContactInterest : unsigned { kHearsCollisions = 1, kHearsTriggers = 2 };
   virtual unsigned ContactInterests() const { return kHearsCollisions | kHearsTriggers; }
 
+  // Which per-frame callbacks this component overrides, so that the frame loop walks only the
+  // components that do something in each step. Behaviour<> works it out; anything else gets all.
+  enum FrameStep : unsigned { kUpdates = 1, kLateUpdates = 2, kPhysicsSteps = 4 };
+  virtual unsigned FrameSteps() const { return kUpdates | kLateUpdates | kPhysicsSteps; }
+
   // Lifecycle. OnCreate runs when the object is made (inside Clone, before the caller sees it; for a
   // scene being built, after the whole scene exists). OnStart runs once before the first update.
   virtual void OnCreate() {}
@@ -79,6 +84,7 @@ class Component : public Object {
   bool created_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool ranRoutines_ = false;  // some routine was started for it: its removal has routines to stop
 };
 
 // Base for concrete behaviours: supplies the copy used by Clone.
@@ -99,6 +105,14 @@ class Behaviour : public Base {
                               !std::is_same_v<decltype(&Derived::OnTriggerStay), void (C::*)(Collider&)> ||
                               !std::is_same_v<decltype(&Derived::OnTriggerExit), void (C::*)(Collider&)>;
     return (collisions ? C::kHearsCollisions : 0u) | (triggers ? C::kHearsTriggers : 0u);
+  }
+  unsigned FrameSteps() const override {
+    using C = Component;
+    using Step = void (C::*)();
+    constexpr bool updates = !std::is_same_v<decltype(&Derived::OnUpdate), Step>;
+    constexpr bool lateUpdates = !std::is_same_v<decltype(&Derived::OnLateUpdate), Step>;
+    constexpr bool physicsSteps = !std::is_same_v<decltype(&Derived::OnPhysicsStep), Step>;
+    return (updates ? C::kUpdates : 0u) | (lateUpdates ? C::kLateUpdates : 0u) | (physicsSteps ? C::kPhysicsSteps : 0u);
   }
 };
 

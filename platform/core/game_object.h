@@ -117,6 +117,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   unsigned contactInterests_ = 0;  // components are only ever added, never taken off
   Scene* scene_ = nullptr;
+  size_t sceneIndex_ = 0;  // where the scene keeps it
 };
 
 }  // namespace cb

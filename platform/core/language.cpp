@@ -24,6 +24,16 @@ std::string Shown(std::string_view zh, std::string_view en) {
   return std::string(CurrentLanguage() == Language::English ? en : zh);
 }
 
+void LanguageSubscription::Follow(std::function<void()> onSwitch) {
+  Stop();
+  token_ = changed->Add([handler = std::move(onSwitch)](Language) { handler(); });
+}
+
+void LanguageSubscription::Stop() {
+  if (token_ != 0) changed->Remove(token_);
+  token_ = 0;
+}
+
 std::string_view LanguageCode(Language language) { return language == Language::English ? "en" : "zh"; }
 
 std::optional<Language> ParseLanguageCode(std::string_view code) {

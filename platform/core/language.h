@@ -4,6 +4,7 @@
 //
 //   label->SetText(Shown("暂停", "Pause"));
 //   ShownText title{"任务", "Tasks"};  title.Current();
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,25 @@ Event<Language>& LanguageChanged();
 
 // The current language's form of a text written in place.
 std::string Shown(std::string_view zh, std::string_view en);
+
+// Calls a handler on every switch of the language until stopped or destroyed. A copy starts out
+// following nothing, so a component holding one can be cloned:
+//
+//   languageSubscription_.Follow([self = Ref<Panel>(this)] { if (self) self->Refresh(); });
+class LanguageSubscription {
+ public:
+  LanguageSubscription() = default;
+  LanguageSubscription(const LanguageSubscription&) {}
+  LanguageSubscription& operator=(const LanguageSubscription&) { return *this; }
+  ~LanguageSubscription() { Stop(); }
+
+  void Follow(std::function<void()> onSwitch);
+  void Stop();
+  bool Following() const { return token_ != 0; }
+
+ private:
+  int token_ = 0;
+};
 
 // "zh" and "en", as stored and as the automation driver names them.
 std::string_view LanguageCode(Language language);

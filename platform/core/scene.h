@@ -25,7 +25,8 @@ class Scene {
   // Makes an object in this scene, optionally under a parent (which must be in this scene).
   GameObject* Create(const std::string& name, GameObject* parent = nullptr);
 
-  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  // In creation order.
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const;
   std::vector<GameObject*> Roots() const;
 
  private:
@@ -33,11 +34,15 @@ class Scene {
   void Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject* object);
   void Erase(GameObject* object);
+  void CloseGaps() const;
 
   std::string name_;
   int buildIndex_;
   SceneRole role_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  // A released object leaves an empty entry behind, so that removing many objects costs one pass
+  // over the list (closing the gaps when the list is next read) instead of one shift per object.
+  mutable std::vector<std::unique_ptr<GameObject>> objects_;
+  mutable size_t gaps_ = 0;
 };
 
 }  // namespace cb

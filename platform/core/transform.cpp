@@ -78,6 +78,34 @@ glm::mat4 Transform::LocalToWorld() const {
   return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
+namespace {
+// Handles, not pointers: an object may be destroyed before the taker looks.
+std::vector<ObjectId>& MovedObjects() {
+  static std::vector<ObjectId> moved;
+  return moved;
+}
+}  // namespace
+
+void Transform::NoteMoved() {
+  movedMark_ = movesRound_;
+  if (owner_) MovedObjects().push_back(owner_->Id());
+}
+
+void Transform::TrackMoves(bool on) {
+  trackingMoves_ = on;
+  MovedObjects().clear();
+  ++movesRound_;
+}
+
+void Transform::TakeMoved(std::vector<GameObject*>& out) {
+  out.clear();
+  std::vector<ObjectId>& moved = MovedObjects();
+  for (ObjectId id : moved)
+    if (auto* object = static_cast<GameObject*>(Object::Resolve(id))) out.push_back(object);
+  moved.clear();
+  ++movesRound_;
+}
+
 uint64_t Transform::ChangeCount() const {
   const Transform* parent = ParentOf(*this);
   return parent ? changes_ + parent->ChangeCount() : changes_;

@@ -2,6 +2,8 @@
 // Position, rotation and scale of a game object relative to its parent. World values are derived
 // through the parent chain on demand; boards are shallow, so there is no cached hierarchy.
 #include <cstdint>
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -47,6 +49,12 @@ class Transform {
 
   GameObject* Owner() const { return owner_; }
 
+  // The objects whose own transform changed since the last TakeMoved, each once (a moved parent
+  // moves its children too: the taker walks them). Recorded only while some service tracks moves,
+  // so that a service mirroring positions (physics) looks at what moved instead of at everything.
+  static void TrackMoves(bool on);
+  static void TakeMoved(std::vector<GameObject*>& out);
+
  private:
   friend class GameObject;
   friend class App;
@@ -55,11 +63,16 @@ class Transform {
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
   uint64_t changes_ = 0;
+  uint32_t movedMark_ = 0;  // the round of TakeMoved in which this object was last recorded
   inline static uint64_t allChanges_ = 0;
+  inline static bool trackingMoves_ = false;
+  inline static uint32_t movesRound_ = 1;
   void Changed() {
     ++changes_;
     ++allChanges_;
+    if (trackingMoves_ && movedMark_ != movesRound_) NoteMoved();
   }
+  void NoteMoved();
 };
 
 }  // namespace cb

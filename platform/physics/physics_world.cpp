@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/partner_pair_cache.h"
 
 namespace cb {
 
@@ -49,6 +51,13 @@ struct ColliderEntry {
   bool onGround = false;  // this step: touching a static collider from above
   bool woke = false;      // woken or moved by game code since the last step
   bool moved = false;     // put somewhere by game code since the last step
+  // Lifted from its rest because a moving body came near: it settles again after one quiet step,
+  // and what rests on it stays settled unless it really moves.
+  bool nudged = false;
+  // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
+  // on layer, and a piece whose support goes must fall).
+  std::vector<ColliderEntry*> supporters;  // this step: settled pieces under this one
+  std::vector<Ref<Collider>> dependents;
 };
 
 namespace {
@@ -195,18 +204,23 @@ struct TriggerHits : btCollisionWorld::ContactResultCallback {
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  PartnerPairCache pairs;
+  btDbvtBroadphase broadphase{&pairs};
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
+  // Queries sync only what changed since the last sync: the colliders of moved objects (from
+  // Transform's list) and of objects whose colliders or rigid body came or switched.
+  std::unordered_map<const GameObject*, std::vector<ColliderEntry*>> byObject;
+  std::vector<Ref<Collider>> pending;
+  std::vector<GameObject*> moved;  // scratch
   ContactTracker tracker;
-  bool changed = false;
   uint64_t structure = 0;  // bumped whenever colliders or rigid bodies come, go or switch
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
-  uint64_t seenAllChanges = ~0ull;
 
   Impl() {
+    Transform::TrackMoves(true);
     world.setGravity(btVector3(0.f, -9.81f, 0.f));
     // Static bodies only move when we teleport them, and we refresh their bounds then.
     world.setForceUpdateAllAabbs(false);
@@ -215,6 +229,7 @@ struct PhysicsWorld::Impl {
     world.getSolverInfo().m_numIterations = 6;
   }
   ~Impl() {
+    Transform::TrackMoves(false);
     for (auto& e : entries) {
       RemoveFromWorld(*e);
       e->collider->world_ = nullptr;
@@ -228,6 +243,7 @@ struct PhysicsWorld::Impl {
     e.inWorld = false;
     e.settled = false;
     e.restSteps = 0;
+    WakeDependents(e);
     if (IsGround(e)) groundChanged = true;
   }
 
@@ -385,6 +401,22 @@ struct PhysicsWorld::Impl {
     body.forceActivationState(ISLAND_SLEEPING);
     e.settled = true;
     e.restSteps = 0;
+    e.nudged = false;
+    const Ref<Collider> self(e.collider);
+    for (ColliderEntry* under : e.supporters) {
+      std::erase_if(under->dependents, [](const Ref<Collider>& r) { return !r; });
+      if (std::find(under->dependents.begin(), under->dependents.end(), self) == under->dependents.end())
+        under->dependents.push_back(self);
+    }
+  }
+
+  // Pieces that settled on this one while it was settled lose their rest with it.
+  void WakeDependents(ColliderEntry& e) {
+    if (e.dependents.empty()) return;
+    std::vector<Ref<Collider>> above;
+    above.swap(e.dependents);
+    for (const Ref<Collider>& ref : above)
+      if (Collider* c = ref.Get(); c && c->entry_ && c->world_) Wake(*c->entry_);
   }
 
   // Back to an ordinary dynamic body, still at rest; the caller wakes it.
@@ -398,10 +430,26 @@ struct PhysicsWorld::Impl {
   }
 
   void Wake(ColliderEntry& e) {
+    if (e.settled) {
+      Unsettle(e);
+      e.body->activate(true);
+      MarkWoken(e);
+    } else if (!e.nudged) {
+      return;
+    }
+    e.nudged = false;
+    WakeDependents(e);
+  }
+
+  // A settled body near one that game code moved becomes dynamic for the coming step; if it stays
+  // quiet it settles again right after it (a wandering animal brushing a pile lifts no more than
+  // the pieces it touches, and those only for a step).
+  void Nudge(ColliderEntry& e) {
     if (!e.settled) return;
     Unsettle(e);
     e.body->activate(true);
-    MarkWoken(e);
+    e.restSteps = kSettleSteps - 1;
+    e.nudged = true;
   }
 
   void WakeAllSettled() {
@@ -432,12 +480,20 @@ struct PhysicsWorld::Impl {
   // Before the step: sleepers in the way of a fast body, or where game code just put one, wake now,
   // so that the step moves them (woken after it, they would have stopped the blow like a wall).
   void WakeSleepersInReach(float dt) {
+    // A fast body wakes what it is about to hit; one game code just put somewhere (a walking
+    // animal, a dropped piece) only nudges what is near it.
     struct Reach : btBroadphaseAabbCallback {
       Impl* impl;
+      bool fast = false;
       explicit Reach(Impl* i) : impl(i) {}
       bool process(const btBroadphaseProxy* proxy) override {
         ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (e && e->inWorld && e->settled) impl->Wake(*e);
+        if (!e || !e->inWorld || !e->settled) return true;
+        if (fast) {
+          impl->Wake(*e);
+        } else {
+          impl->Nudge(*e);
+        }
         return true;
       }
     } reach(this);
@@ -445,7 +501,8 @@ struct PhysicsWorld::Impl {
       ColliderEntry& e = *entries[i];
       if (!e.inWorld || e.trigger || e.motion == Motion::Static || e.settled) continue;
       btVector3 v = e.body->getLinearVelocity();
-      if (!e.moved && !(e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed)) continue;
+      reach.fast = e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed;
+      if (!e.moved && !reach.fast) continue;
       btVector3 lo, hi;
       e.body->getAabb(lo, hi);
       btVector3 sweep = v * dt;
@@ -457,8 +514,15 @@ struct PhysicsWorld::Impl {
   }
 
   // After the step: which bodies rest on static ground, and who settles now.
+  // What a piece may settle on: static ground, or a piece that has settled itself.
+  static bool Supports(const ColliderEntry& e) { return IsGround(e) || e.settled; }
+  static bool MaySettle(const ColliderEntry& e) { return e.motion == Motion::Dynamic && !e.settled && !e.trigger; }
+
   void Settle() {
-    for (auto& e : entries) e->onGround = false;
+    for (auto& e : entries) {
+      e->onGround = false;
+      e->supporters.clear();
+    }
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -467,14 +531,20 @@ struct PhysicsWorld::Impl {
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger || m->getNumContacts() == 0) continue;
       float nearest = m->getContactPoint(0).getDistance();
       for (int j = 1; j < m->getNumContacts(); ++j) nearest = std::min(nearest, m->getContactPoint(j).getDistance());
-      if (nearest > kTouchDistance || IsGround(*a) == IsGround(*b)) continue;
-      ColliderEntry* piece = IsGround(*a) ? b : a;
-      if (piece->motion != Motion::Dynamic || piece->settled) continue;
+      if (nearest > kTouchDistance) continue;
+      ColliderEntry* piece = MaySettle(*a) && Supports(*b) ? a : MaySettle(*b) && Supports(*a) ? b : nullptr;
+      if (!piece) continue;
+      ColliderEntry* under = piece == a ? b : a;
       for (int j = 0; j < m->getNumContacts(); ++j) {
         const btManifoldPoint& p = m->getContactPoint(j);
         // The normal points from the second body to the first: up out of the ground when the piece is first.
         float up = piece == a ? p.m_normalWorldOnB.y() : -p.m_normalWorldOnB.y();
-        if (p.getDistance() <= kTouchDistance && up > 0.7f) piece->onGround = true;
+        if (p.getDistance() <= kTouchDistance && up > 0.7f) {
+          piece->onGround = true;
+          if (under->settled && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end())
+            piece->supporters.push_back(under);
+          break;
+        }
       }
     }
     for (auto& e : entries) {
@@ -482,6 +552,7 @@ struct PhysicsWorld::Impl {
       bool quiet = e->onGround && !e->woke && Speed(*e) < kSettleSpeed &&
                    e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
+      if (e->nudged && !quiet) Wake(*e);  // it moves after all: what rested on it may fall
       if (e->restSteps >= kSettleSteps) SettleOne(*e);
     }
     for (auto& e : entries) e->woke = e->moved = false;
@@ -490,17 +561,45 @@ struct PhysicsWorld::Impl {
 
   void SyncAll(PhysicsWorld* owner) {
     for (size_t i = 0; i < entries.size(); ++i) Sync(*entries[i], owner);
+    pending.clear();
+    Transform::TakeMoved(moved);
+    AfterSync();
+  }
+
+  void AfterSync() {
     if (groundChanged) {
       groundChanged = false;
       WakeAllSettled();
     }
-    changed = false;
-    seenAllChanges = Transform::ChangeCountOfAll();
   }
 
-  // Queries run between steps: only look for moves when some transform changed since the last look.
+  // The colliders of this object and of its descendants (a parent's move moves them all).
+  void SyncTree(const GameObject& object, PhysicsWorld* owner) {
+    if (auto it = byObject.find(&object); it != byObject.end())
+      for (ColliderEntry* e : it->second) Sync(*e, owner);
+    for (const GameObject* child : object.Children()) SyncTree(*child, owner);
+  }
+
+  // Queries run between steps and see every move and new collider at once; field changes wait for
+  // the step. Only what changed since the last look is synced.
   void SyncForQuery(PhysicsWorld* owner) {
-    if (changed || Transform::ChangeCountOfAll() != seenAllChanges) SyncAll(owner);
+    Transform::TakeMoved(moved);
+    for (const GameObject* object : moved) SyncTree(*object, owner);
+    if (!pending.empty()) {
+      std::vector<Ref<Collider>> colliders;
+      colliders.swap(pending);
+      for (const Ref<Collider>& ref : colliders)
+        if (Collider* c = ref.Get(); c && c->entry_ && c->world_ == owner) Sync(*c->entry_, owner);
+    }
+    AfterSync();
+  }
+
+  // After the write-back the moved list holds the awake bodies, already current; only colliders
+  // on their children (which ride along without a body of their own) need a look.
+  void SyncChildrenOfMoved(PhysicsWorld* owner) {
+    Transform::TakeMoved(moved);
+    for (const GameObject* object : moved)
+      for (const GameObject* child : object->Children()) SyncTree(*child, owner);
   }
 
   void WriteBack() {
@@ -560,10 +659,10 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->NoteVelocities();
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
+  impl_->SyncChildrenOfMoved(this);
   impl_->Settle();
   impl_->CollectContacts();
   impl_->CollectTriggers();
-  impl_->seenAllChanges = Transform::ChangeCountOfAll();
   // The world is closed from here on: callbacks may add, move and remove objects freely.
   impl_->tracker.Dispatch();
 }
@@ -636,9 +735,11 @@ void PhysicsWorld::Register(Collider& collider) {
   entry->index = impl_->entries.size();
   collider.world_ = this;
   collider.entry_ = entry.get();
+  impl_->byObject[collider.gameObject()].push_back(entry.get());
   impl_->entries.push_back(std::move(entry));
-  impl_->changed = true;
-  ++impl_->structure;
+  impl_->pending.emplace_back(&collider);
+  // The object's other colliders: the first one in the world carries its Rigidbody.
+  MarkChanged(*collider.gameObject());
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -647,24 +748,27 @@ void PhysicsWorld::Unregister(Collider& collider) {
   collider.entry_ = nullptr;
   if (!e) return;
   impl_->RemoveFromWorld(*e);
+  if (auto it = impl_->byObject.find(collider.gameObject()); it != impl_->byObject.end()) {
+    std::erase(it->second, e);
+    if (it->second.empty()) impl_->byObject.erase(it);
+  }
   auto& entries = impl_->entries;
   size_t index = e->index;
   std::swap(entries[index], entries.back());
   entries[index]->index = index;
   entries.pop_back();
-  impl_->changed = true;
-  ++impl_->structure;
+  if (collider.gameObject()) MarkChanged(*collider.gameObject());
 }
 
-void PhysicsWorld::MarkChanged() {
-  impl_->changed = true;
+void PhysicsWorld::MarkChanged(const GameObject& object) {
   ++impl_->structure;
+  if (auto it = impl_->byObject.find(&object); it != impl_->byObject.end())
+    for (ColliderEntry* e : it->second) impl_->pending.emplace_back(e->collider);
 }
 
 btRigidBody* PhysicsWorld::BodyOf(const Rigidbody& rb) {
   // Only this object has to be current; syncing the whole world here would make every velocity
   // change cost a walk over the board (wandering animals set theirs every step).
-  if (impl_->changed) impl_->SyncAll(this);
   ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
   if (e) impl_->Sync(*e, this);
   return e && e->inWorld && e->motion != Motion::Static ? e->body.get() : nullptr;
@@ -685,9 +789,9 @@ bool PhysicsWorld::IsSettled(const Rigidbody& rb) {
   return body && EntryOf(body)->settled;
 }
 
-void PhysicsWorld::ApplyBodySettings(const Rigidbody&) {
-  impl_->changed = true;
-  impl_->SyncForQuery(this);
+void PhysicsWorld::ApplyBodySettings(const Rigidbody& rb) {
+  if (GameObject* object = rb.gameObject()) impl_->SyncTree(*object, this);
+  impl_->AfterSync();
 }
 
 }  // namespace cb

@@ -18,6 +18,8 @@ class btRigidBody;
 
 namespace cb {
 
+class GameObject;
+
 class PhysicsWorld : public AppService {
  public:
   PhysicsWorld();
@@ -37,7 +39,8 @@ class PhysicsWorld : public AppService {
   // Called by colliders and rigid bodies.
   void Register(Collider& collider);
   void Unregister(Collider& collider);
-  void MarkChanged();
+  // The object's Rigidbody came, went or switched on or off.
+  void MarkChanged(const GameObject& object);
   // The Bullet body that carries this Rigidbody, brought up to date first; nullptr when it has none.
   btRigidBody* BodyOf(const Rigidbody& rb);
   // The same, for a change of its motion: a settled body wakes first.

@@ -74,13 +74,13 @@ void Rigidbody::MovePosition(glm::vec3 position) {
 }
 
 void Rigidbody::OnEnable() {
-  if (PhysicsWorld* world = World()) world->MarkChanged();
+  if (PhysicsWorld* world = World()) world->MarkChanged(*gameObject());
 }
 void Rigidbody::OnDisable() {
-  if (PhysicsWorld* world = World()) world->MarkChanged();
+  if (PhysicsWorld* world = World()) world->MarkChanged(*gameObject());
 }
 void Rigidbody::OnRemove() {
-  if (PhysicsWorld* world = World()) world->MarkChanged();
+  if (PhysicsWorld* world = World()) world->MarkChanged(*gameObject());
 }
 
 }  // namespace cb

@@ -61,7 +61,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(App& app, const DesktopOpti
   ImGui_ImplOpenGL3_Init(gl::kShaderVersion);
   rt->imgui_ = true;
   rt->fonts_ = std::make_unique<UiFonts>();
-  rt->fonts_->Build();
+  rt->fonts_->Build(options.fontText);
   rt->painter_ = std::make_unique<UiPainter>(*rt->fonts_);
   rt->inspector_ = std::make_unique<Inspector>();
 

@@ -29,6 +29,8 @@ struct FrameTimes {
 struct DesktopOptions {
   WindowOptions window;
   bool audio = true;
+  // The texts the game shows, in every language: the interface font is chosen for them.
+  std::string fontText;
 };
 
 class DesktopRuntime {

@@ -33,4 +33,24 @@ FontChoice FindFontFor(const std::vector<char32_t>& characters) {
   return choice;
 }
 
+std::vector<char32_t> MissingFromFace(const std::string& file, int faceIndex, const std::vector<char32_t>& characters) {
+  if (!FcInit()) return characters;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
+  FcPatternAddInteger(pattern, FC_INDEX, faceIndex);
+  FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+  FcFontSet* faces = FcFontList(nullptr, pattern, objects);
+  std::vector<char32_t> missing = characters;
+  FcCharSet* has = nullptr;
+  if (faces && faces->nfont > 0 && FcPatternGetCharSet(faces->fonts[0], FC_CHARSET, 0, &has) == FcResultMatch) {
+    missing.clear();
+    for (char32_t c : characters)
+      if (!FcCharSetHasChar(has, static_cast<FcChar32>(c))) missing.push_back(c);
+  }
+  if (faces) FcFontSetDestroy(faces);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return missing;
+}
+
 }  // namespace cb

@@ -15,6 +15,9 @@ struct FontChoice {
 
 FontChoice FindFontFor(const std::vector<char32_t>& characters);
 
+// The characters a given installed face lacks; all of them when fontconfig does not know the face.
+std::vector<char32_t> MissingFromFace(const std::string& file, int faceIndex, const std::vector<char32_t>& characters);
+
 // UTF-8 to code points; malformed bytes are skipped.
 std::vector<char32_t> DecodeUtf8(const std::string& text);
 

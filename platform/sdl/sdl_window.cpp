@@ -73,6 +73,8 @@ std::string SdlWindow::DriverName() const {
   return name ? name : "";
 }
 
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 void SdlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   UpdateScreen();

@@ -33,6 +33,7 @@ class SdlWindow {
   // The SDL video driver in use ("x11", "wayland", "offscreen").
   std::string DriverName() const;
 
+  void SetTitle(const std::string& title);
   void ToggleFullscreen();
   bool IsFullscreen() const;
   // Reads the drawable size into Screen; call after a resize event and once per frame.

@@ -24,13 +24,26 @@ std::vector<char> ReadFile(const std::string& path) {
   return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::vector<char32_t> Distinct(const std::string& text) {
+  std::set<char32_t> seen;
+  std::vector<char32_t> out;
+  for (char32_t c : DecodeUtf8(text))
+    if (Drawable(c) && seen.insert(c).second) out.push_back(c);
+  return out;
+}
+
 }  // namespace
 
-void UiFonts::Build() {
-  FontChoice choice = FindFontFor(DecodeUtf8(kProbeText));
+FontChoice ChooseInterfaceFont(const std::string& gameText) {
+  return FindFontFor(Distinct(std::string(kProbeText) + gameText));
+}
+
+void UiFonts::Build(const std::string& gameText) {
+  FontChoice choice = ChooseInterfaceFont(gameText);
   if (!choice.found() || !choice.missing.empty()) {
     Log::Warning("fonts: no font with Chinese characters found (install fonts-wqy-microhei); Chinese text shows as boxes");
   }
+  for (char32_t c : Distinct(gameText)) wanted_[0].insert(c);
   if (choice.found()) {
     fontData_ = ReadFile(choice.file);
     faceIndex_ = choice.faceIndex;

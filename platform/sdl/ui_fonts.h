@@ -1,6 +1,7 @@
 #pragma once
 // The ImGui fonts: one face for the game's interface and a small one for the inspector, both from
-// the CJK font fontconfig finds. The interface face holds the common simplified Chinese set plus
+// the CJK font fontconfig finds for the game's own texts. The interface face holds the common
+// simplified Chinese set, every character of the game's texts it is given (both languages), and
 // every character a drawn text needed that the atlas lacked: such a text asks for a rebuild, which
 // happens before the next frame, so no text stays without its glyphs.
 //
@@ -16,6 +17,11 @@ struct ImFont;
 
 namespace cb {
 
+// The font file the interface uses for these texts: one that covers the interface's own sample and
+// every character of `gameText`, as far as any installed font does.
+struct FontChoice;
+FontChoice ChooseInterfaceFont(const std::string& gameText);
+
 class UiFonts {
  public:
   // The baked sizes in drawable pixels; the first is the interface face with the full set.
@@ -24,8 +30,10 @@ class UiFonts {
   // not added at a larger size and its text falls back to a smaller face.
   static constexpr float kLargeGlyphBudget = 6.f * 1024.f * 1024.f;
 
-  // Needs a current ImGui context. Falls back to ImGui's own font (Latin only) with a warning.
-  void Build();
+  // Needs a current ImGui context. `gameText` holds the characters the game will show (any order,
+  // repeats allowed); the font is chosen to cover them and they are baked from the start. Falls back
+  // to ImGui's own font (Latin only) with a warning.
+  void Build(const std::string& gameText = "");
   // Call before ImGui::NewFrame (the backend's font texture is remade).
   void RebuildIfNeeded();
 

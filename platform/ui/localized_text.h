@@ -1,6 +1,9 @@
 #pragma once
 // Keeps the Text beside it showing one ShownText in the current language, switching when the
 // language does. Labels whose text is built at run time set it themselves instead.
+//
+// Every piece on the board carries one in its name label, so a label joins and leaves the set that
+// a switch walks in constant time, and a switch costs one walk over the live labels.
 #include "platform/core/component.h"
 #include "platform/core/language.h"
 
@@ -21,7 +24,7 @@ class LocalizedText : public Behaviour<LocalizedText> {
 
  private:
   void Apply() const;
-  int token_ = 0;
+  bool following_ = false;
 };
 
 }  // namespace cb

@@ -84,6 +84,24 @@ const BrokenCase kBrokenCases[] = {
     {"task that never advances",
      [](GameContent& c) { c.tasks.tasks.push_back(Task_{"Tame a wolf", "", 1, 0, 0}); },
      "(\"Tame a wolf\"): field \"taskName\": the gameplay never reports this name"},
+    {"element without an English name", [](GameContent& c) { c.elements[5].shownName.en.clear(); },
+     "elements.json: entry 5 (\"berry bush\"): no \"en\" shown name in texts.json"},
+    {"element missing from the text table",
+     [](GameContent& c) {
+       c.texts.elements.erase("stew");
+       ApplyTextTable(c);
+     },
+     "elements.json: entry 33 (\"stew\"): no \"zh\" shown name in texts.json"},
+    {"task without a Chinese description", [](GameContent& c) { c.tasks.tasks[1].shownDescription.zh.clear(); },
+     "tasks.json: entry 1 (\"Get 5 wood\"): no \"zh\" shown description in texts.json"},
+    {"task without an English name", [](GameContent& c) { c.tasks.tasks[5].shownName.en.clear(); },
+     "tasks.json: entry 5 (\"Build A House\"): no \"en\" shown name in texts.json"},
+    {"text for an element that does not exist",
+     [](GameContent& c) { c.texts.elements["unicorn"] = ShownText{"独角兽", "Unicorn"}; },
+     "texts.json: element \"unicorn\": no element of that name"},
+    {"text for a task that does not exist",
+     [](GameContent& c) { c.texts.tasks["Tame a wolf"] = {}; },
+     "texts.json: task \"Tame a wolf\": no task of that name"},
     {"battle without damage", [](GameContent& c) { c.battle.damageToHuman = 0; },
      "battle.json: field \"damageToHuman\": must be at least 1"},
 };

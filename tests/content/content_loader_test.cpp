@@ -95,6 +95,16 @@ const MalformedCase kMalformedCases[] = {
          "FogColor": [{"time": 0, "color": "#000000"}, {"time": 1.5, "color": "#ffffff"}]})",
      "light.json: field \"FogColor[1].time\": expected a number from 0 to 1"},
     {"battle.json", R"({"damageToHuman": 99999999999})", "battle.json: field \"damageToHuman\": integer out of range"},
+    {"texts.json", R"({"elements": {"wood": {"zh": "木头", "en": 3}}})",
+     "texts.json: element \"wood\": field \"en\": expected a string"},
+    {"texts.json", R"({"elements": {"wood": {"zh": "木头", "fr": "bois"}}})",
+     "texts.json: element \"wood\": field \"fr\": unknown field"},
+    {"texts.json", R"({"tasks": {"Get 5 wood": {"name": {"zh": "获得 5 块木头"}, "hint": {}}}})",
+     "texts.json: task \"Get 5 wood\": field \"hint\": unknown field"},
+    {"texts.json", R"({"tasks": {"Get 5 wood": {"description": ["x"]}}})",
+     "texts.json: task \"Get 5 wood\": field \"description\": expected an object"},
+    {"texts.json", R"({"elements": ["wood"]})", "texts.json: field \"elements\": expected an object keyed by element name"},
+    {"texts.json", R"({"element": {}})", "texts.json: field \"element\": unknown field"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Malformed, MalformedContentTest, ::testing::ValuesIn(kMalformedCases));
@@ -132,6 +142,24 @@ TEST(ContentLoader, OmittedSettingsTakeTheirDefaults) {
   EXPECT_EQ(rabbit.animal->maxHealth, 10);
   EXPECT_FLOAT_EQ(rabbit.animal->moveSpeed, 2.0f);
   EXPECT_EQ(rabbit.animal->deathSpawnObjects, (std::vector<int>{1, 1}));
+}
+
+TEST(ContentLoader, ShownTextsReachTheElementsAndTasksTheyName) {
+  TempContent temp;
+  temp.Write("texts.json", R"({
+    "elements": {"wood": {"zh": "木头", "en": "Wood"}, "stone": {"en": "Stone"}},
+    "tasks": {" get 5 WOOD ": {"name": {"zh": "获得 5 块木头", "en": "Get 5 wood"},
+                               "description": {"zh": "砍树.", "en": "Chop."}}}
+  })");
+  const GameContent content = LoadGameContent(temp.Dir());
+  EXPECT_EQ(content.elements[3].shownName, (ShownText{"木头", "Wood"}));
+  EXPECT_EQ(content.elements[4].shownName, (ShownText{"", "Stone"}));  // the checker reports the gap
+  EXPECT_EQ(content.elements[0].shownName, ShownText{});
+  const Task_& wood = content.tasks.tasks[1];
+  ASSERT_EQ(wood.taskName, "Get 5 wood");
+  EXPECT_EQ(wood.shownName, (ShownText{"获得 5 块木头", "Get 5 wood"}));
+  EXPECT_EQ(wood.shownDescription, (ShownText{"砍树.", "Chop."}));
+  EXPECT_EQ(content.tasks.tasks[0].shownName, ShownText{});
 }
 
 }  // namespace

@@ -58,9 +58,11 @@ TEST_F(GoalsSceneTest, TheTaskPanelOpensListsTheShippedTasksAndFollowsCrafting) 
   EXPECT_TRUE(Active("Task Panel"));
   std::vector<std::string> rows = RowTexts();
   ASSERT_EQ(rows.size(), TaskManager::Instance->taskList->tasks.size());
-  EXPECT_EQ(rows[1], "Get 5 wood: 0/5");
+  EXPECT_EQ(rows[1], "获得 5 块木头: 0/5");
   UpdateTaskProgress("get 5 wood", 1);  // what a combination producing wood reports
-  EXPECT_EQ(RowTexts()[1], "Get 5 wood: 1/5");
+  EXPECT_EQ(RowTexts()[1], "获得 5 块木头: 1/5");
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(RowTexts()[1], "Get 5 wood: 1/5") << "a switch rewrites the rows at once";
   ASSERT_EQ(UiQueries::Click("Close Task Panel Button"), "");
   Step();
   EXPECT_FALSE(Active("Task Panel"));

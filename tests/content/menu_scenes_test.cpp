@@ -1,15 +1,18 @@
 // The shipped menu scene and the game scene's pause part, wired as the player meets them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include "content/game_setup.h"
+#include "game/presentation/language_setting.h"
 #include "game/menus/pause_menu.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
+#include "platform/core/language.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/publisher/fake_publisher.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace cb {
 namespace {
@@ -45,6 +49,29 @@ class MenuScenesTest : public ::testing::Test {
     float dB = 123.f;
     AudioSystem::Current()->mixer()->GetFloat("MusicVolume", dB);
     return dB;
+  }
+
+  std::string Caption(const std::string& button) {
+    GameObject* object = app.Find(button);
+    Text* text = object ? object->GetComponentInChildren<Text>() : nullptr;
+    return text ? text->text() : "<no " + button + ">";
+  }
+  // Every text of the scene, hidden ones included, that breaks the language's script: Latin
+  // letters in Chinese, CJK characters in English.
+  std::vector<std::string> OutOfLanguage() {
+    std::vector<std::string> wrong;
+    for (Text* text : app.FindObjectsOfType<Text>(true)) {
+      if (text->gameObject()->IsRemoving()) continue;  // rows and cards made again, gone at the frame's end
+      const std::string& s = text->text();
+      bool latin = false, cjk = false;
+      for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        latin = latin || (c < 0x80 && std::isalpha(c));
+        cjk = cjk || c >= 0xE3;  // three-byte UTF-8 from U+3000 on: CJK signs, ideographs, full-width forms
+      }
+      if (CurrentLanguage() == Language::Chinese ? latin : cjk) wrong.push_back(text->gameObject()->name + ": " + s);
+    }
+    return wrong;
   }
 
   App app;
@@ -110,6 +137,37 @@ TEST_F(MenuScenesTest, NewGameReachesTheGameSceneWithTheMusicPlayingOnAndThePaus
   Click("Resume Pause Button");
   EXPECT_EQ(Time::timeScale, 1.f);
   EXPECT_EQ(app.Find("Pause Panel"), nullptr);
+}
+
+TEST_F(MenuScenesTest, BothSettingsPanelsSwitchTheLanguageOfEveryTextAtOnceAndStoreIt) {
+  ASSERT_TRUE(app.LoadSceneNow("Menu"));
+  Step();
+  EXPECT_EQ(OutOfLanguage(), std::vector<std::string>{});
+  Click("Settings Button");
+  Step();
+  EXPECT_EQ(Caption("Language Button"), "中文");
+  Click("Language Button");
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  EXPECT_EQ(PlayerPrefs::GetString(kLanguageKey), "en");
+  EXPECT_EQ(Caption("Language Button"), "English");
+  EXPECT_EQ(Caption("New Game Button"), "New Game");
+  EXPECT_EQ(OutOfLanguage(), std::vector<std::string>{});
+
+  Click("Close Settings Button");
+  Click("New Game Button");
+  Step(2);
+  ASSERT_EQ(app.ActiveScene().name(), "CityBuilder");
+  EXPECT_EQ(app.Find("Day Text")->GetComponent<Text>()->text(), "Day 1");
+  EXPECT_EQ(OutOfLanguage(), std::vector<std::string>{}) << "the game scene is built in the chosen language";
+  Click("Pause Menu Button");
+  Click("Pause Settings Button");
+  Step();
+  Click("Language Button");
+  EXPECT_EQ(CurrentLanguage(), Language::Chinese);
+  EXPECT_EQ(PlayerPrefs::GetString(kLanguageKey), "zh");
+  EXPECT_EQ(app.Find("Day Text")->GetComponent<Text>()->text(), "第1天");
+  EXPECT_EQ(Caption("Resume Game Button"), "继续游戏");
+  EXPECT_EQ(OutOfLanguage(), std::vector<std::string>{});
 }
 
 // The pause panel's reload leaves time stopped; the reloaded game must not stand still.

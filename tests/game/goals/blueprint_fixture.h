@@ -27,6 +27,10 @@ class BlueprintFixture : public BoardFixture {
     templates[3]->name = "wood";
     templates[4]->name = "stone";
     templates[5]->name = "q";
+    // Shown names as the content's table gives them; "q" has none and shows its key.
+    book->shownNames.resize(5);
+    book->shownNames[3] = ShownText{"木头", "wood"};
+    book->shownNames[4] = ShownText{"石头", "stone"};
     GameObject* blueprintKind = templates[24];
     blueprintKind->AddComponent<Blueprint>()->recipeBook = book;
     GameObject* canvas = app.CreateTemplate("Blueprint Text Canvas", blueprintKind);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "blueprint_fixture.h"
 
 namespace cb::testing {
@@ -22,8 +24,8 @@ TEST_F(BlueprintPanelTest, StartsHiddenWithCardsInRecipeOrderUpToTheMaximum) {
   EXPECT_FALSE(noBlueprints->gameObject()->activeSelf());
   ASSERT_EQ(Cards().size(), 2u);
   EXPECT_EQ(Title(Cards()[0]), "Q");
-  EXPECT_EQ(Description(Cards()[0]), "Wood x 2, Stone x 1");
-  EXPECT_EQ(Title(Cards()[1]), "Stone");
+  EXPECT_EQ(Description(Cards()[0]), "木头 ×2、石头 ×1");
+  EXPECT_EQ(Title(Cards()[1]), "石头");
   int warnings = 0;
   for (const LogLine& line : log.Lines())
     if (line.level == LogLevel::Warning &&
@@ -54,20 +56,27 @@ TEST_F(BlueprintPanelTest, EachRebuildReplacesEveryCard) {
   EXPECT_EQ(cardParent->Children().size(), 2u);
 }
 
-TEST_F(BlueprintPanelTest, CardsShowTheirRecipeOrWhatIsWrongWithIt) {
+TEST_F(BlueprintPanelTest, CardsShowTheirRecipeOrWhatIsWrongWithItInTheShownLanguage) {
   struct Case {
+    Language language;
     int recipe;
     const char* title;
     const char* description;
-    const char* warning;  // nullptr: none expected
+    const char* warning;  // nullptr: none expected; log lines keep one language
   } cases[] = {
-      {0, "Wood or Stone", "Wood x 2, Stone x 1", nullptr},
-      {1, "Stone", "No ingredients needed", nullptr},
-      {2, "No valid product indexes", "", nullptr},
-      {3, "InvalidIndex or Wood", "Stone x 1", "Invalid product index 99"},
-      {4, "Wood", "Stone x 1", "Ingredient index 99 is out of range."},
-      {7, "Invalid Recipe Index", "", "Invalid recipe index 7"},
-      {-1, "Invalid Recipe Index", "", "Invalid recipe index -1"},
+      {Language::English, 0, "Wood or Stone", "Wood x 2, Stone x 1", nullptr},
+      {Language::English, 1, "Stone", "No ingredients needed", nullptr},
+      {Language::English, 2, "No valid product indexes", "", nullptr},
+      {Language::English, 3, "InvalidIndex or Wood", "Stone x 1", "Invalid product index 99"},
+      {Language::English, 4, "Wood", "Stone x 1", "Ingredient index 99 is out of range."},
+      {Language::English, 7, "Invalid Recipe Index", "", "Invalid recipe index 7"},
+      {Language::English, -1, "Invalid Recipe Index", "", "Invalid recipe index -1"},
+      {Language::Chinese, 0, "木头或石头", "木头 ×2、石头 ×1", nullptr},
+      {Language::Chinese, 1, "石头", "不需要材料", nullptr},
+      {Language::Chinese, 2, "没有有效的产物编号", "", nullptr},
+      {Language::Chinese, 3, "无效编号或木头", "石头 ×1", "Invalid product index 99"},
+      {Language::Chinese, 4, "木头", "石头 ×1", "Ingredient index 99 is out of range."},
+      {Language::Chinese, 7, "无效的配方编号", "", "Invalid recipe index 7"},
   };
   book->recipes = {MakeRecipe({3, 4, 3}, {3, 4}), MakeRecipe({}, {4}), MakeRecipe({3}, {}),
                    MakeRecipe({4}, {99, 3}), MakeRecipe({99, 4, 99}, {3})};
@@ -76,6 +85,7 @@ TEST_F(BlueprintPanelTest, CardsShowTheirRecipeOrWhatIsWrongWithIt) {
   GameObject* card = App::Current().Clone(*panel->blueprintCardTemplate, cardParent);
   auto* ui = card->GetComponent<BlueprintUI>();
   for (const Case& c : cases) {
+    SetCurrentLanguage(c.language);
     LogCapture log;
     ui->UpdateUIForRecipe(c.recipe);
     EXPECT_EQ(Title(ui), c.title) << c.recipe;
@@ -85,11 +95,31 @@ TEST_F(BlueprintPanelTest, CardsShowTheirRecipeOrWhatIsWrongWithIt) {
     }
   }
   ui->recipeBook.reset();
-  LogCapture log;
-  ui->UpdateUIForRecipe(0);
-  EXPECT_EQ(Title(ui), "Missing RecipeBook");
-  EXPECT_EQ(Description(ui), "Cannot show recipe info.");
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "RecipeBook is not assigned to BlueprintUI!"));
+  for (auto [language, title, description] :
+       {std::tuple{Language::English, "Missing RecipeBook", "Cannot show recipe info."},
+        std::tuple{Language::Chinese, "缺少配方书", "无法显示配方信息."}}) {
+    SetCurrentLanguage(language);
+    LogCapture log;
+    ui->UpdateUIForRecipe(0);
+    EXPECT_EQ(Title(ui), title);
+    EXPECT_EQ(Description(ui), description);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "RecipeBook is not assigned to BlueprintUI!"));
+  }
+}
+
+TEST_F(BlueprintPanelTest, ASwitchOfTheLanguageRewritesEveryCard) {
+  book->recipes = {MakeRecipe({3, 3}, {4}), MakeRecipe({4}, {3, 4})};
+  LoadPanel({0, 1});
+  Frame();
+  SetCurrentLanguage(Language::English);
+  ASSERT_EQ(Cards().size(), 2u);
+  EXPECT_EQ(Title(Cards()[0]), "Stone");
+  EXPECT_EQ(Description(Cards()[0]), "Wood x 2");
+  EXPECT_EQ(Title(Cards()[1]), "Wood or Stone");
+  SetCurrentLanguage(Language::Chinese);
+  ASSERT_EQ(Cards().size(), 2u);
+  EXPECT_EQ(Title(Cards()[1]), "木头或石头");
+  EXPECT_EQ(Description(Cards()[1]), "石头 ×1");
 }
 
 TEST_F(BlueprintPanelTest, UpdateUIShowsTheLastRecipeTheShopHandedOut) {
@@ -99,7 +129,7 @@ TEST_F(BlueprintPanelTest, UpdateUIShowsTheLastRecipeTheShopHandedOut) {
   auto* ui = App::Current().Clone(*panel->blueprintCardTemplate, cardParent)->GetComponent<BlueprintUI>();
   Blueprint::nextRecipeIndex = 2;
   ui->UpdateUI();
-  EXPECT_EQ(Title(ui), "Wood");
+  EXPECT_EQ(Title(ui), "木头");
 }
 
 TEST_F(BlueprintPanelTest, WithoutACardTemplateNoCardsButTheTextStillFollows) {

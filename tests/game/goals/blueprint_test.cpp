@@ -21,11 +21,11 @@ TEST_F(BlueprintTest, TheFirstCompletionOfARecipeLeavesOneAccidentalBlueprintNam
   auto* blueprint = OnBoard(24)[0]->gameObject()->GetComponent<Blueprint>();
   EXPECT_EQ(blueprint->recipeIndex, 1);
   EXPECT_TRUE(blueprint->isAccidental);
-  EXPECT_EQ(Label(*blueprint), "Wood or Stone蓝图");
+  EXPECT_EQ(Label(*blueprint), "木头或石头蓝图");
   EXPECT_EQ(blueprint->blueprintDescription, "Kind 0 x 1, Kind 7 x 1");
   EXPECT_EQ(Discovered(), std::vector<int>{1});
   ASSERT_EQ(Cards().size(), 1u) << "the blueprint's start rebuilt the panel";
-  EXPECT_EQ(Title(Cards()[0]), "Wood or Stone");
+  EXPECT_EQ(Title(Cards()[0]), "木头或石头");
 
   // Nothing is used up, so the combination repeats; a discovered recipe leaves no more blueprints.
   size_t woodBefore = OnBoard(3).size();
@@ -35,29 +35,53 @@ TEST_F(BlueprintTest, TheFirstCompletionOfARecipeLeavesOneAccidentalBlueprintNam
   EXPECT_EQ(OnBoard(24).size(), 1u);
 }
 
-TEST_F(BlueprintTest, TheLabelNamesTheProducts) {
+TEST_F(BlueprintTest, TheLabelNamesTheProductsInTheShownLanguage) {
   struct Case {
     std::vector<int> results;
     const char* label;
     const char* products;
-  } cases[] = {
-      {{3, 4}, "Wood or Stone蓝图", "Wood or Stone"},
-      {{5}, "Q蓝图", "Q"},  // a one-letter name
-      {{3, 99}, "Wood or InvalidIndex蓝图", "Wood or InvalidIndex"},
-      {{6}, "Unknown蓝图", "Unknown"},  // an empty place in the catalogue
-      {{}, "No valid result indexes!", "Unknown"},  // the previous products stay
+  };
+  const std::vector<Case> chinese = {
+      {{3, 4}, "木头或石头蓝图", "木头或石头"},
+      {{5}, "Q蓝图", "Q"},  // a one-letter key without a shown name
+      {{3, 99}, "木头或无效编号蓝图", "木头或无效编号"},
+      {{6}, "未知蓝图", "未知"},                // an empty place in the catalogue
+      {{}, "没有有效的产物!", "未知"},          // the previous products stay
+  };
+  const std::vector<Case> english = {
+      {{3, 4}, "Wood or Stone Blueprint", "Wood or Stone"},
+      {{5}, "Q Blueprint", "Q"},
+      {{3, 99}, "Wood or InvalidIndex Blueprint", "Wood or InvalidIndex"},
+      {{6}, "Unknown Blueprint", "Unknown"},
+      {{}, "No valid result indexes!", "Unknown"},
   };
   book->possibleElements[6] = Ref<GameObject>();
-  for (const Case& c : cases) book->recipes.push_back(MakeRecipe({3, 3, 4}, c.results));
+  for (const Case& c : chinese) book->recipes.push_back(MakeRecipe({3, 3, 4}, c.results));
   LoadBoard();
   Blueprint* blueprint = SpawnBlueprint(0);
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    blueprint->InitializeBlueprint(static_cast<int>(i));
-    EXPECT_EQ(Label(*blueprint), cases[i].label);
-    EXPECT_EQ(blueprint->productNameString, cases[i].products);
-    EXPECT_EQ(blueprint->recipeIndex, static_cast<int>(i));
-    EXPECT_EQ(blueprint->blueprintDescription, "Wood x 1, Wood x 1, Stone x 1") << "one entry per occurrence";
+  for (auto [language, cases] : {std::pair{Language::Chinese, &chinese}, std::pair{Language::English, &english}}) {
+    SetCurrentLanguage(language);
+    for (size_t i = 0; i < cases->size(); ++i) {
+      blueprint->InitializeBlueprint(static_cast<int>(i));
+      EXPECT_EQ(Label(*blueprint), (*cases)[i].label);
+      EXPECT_EQ(blueprint->productNameString, (*cases)[i].products);
+      EXPECT_EQ(blueprint->recipeIndex, static_cast<int>(i));
+      // Nothing shows the ingredient line; it keeps the catalogue's keys.
+      EXPECT_EQ(blueprint->blueprintDescription, "Wood x 1, Wood x 1, Stone x 1") << "one entry per occurrence";
+    }
   }
+}
+
+TEST_F(BlueprintTest, ALabelOnTheBoardFollowsASwitchOfTheLanguage) {
+  book->recipes = {MakeRecipe({3}, {3, 4})};
+  LoadBoard();
+  Blueprint* blueprint = SpawnBlueprint(0);
+  Frames(2);
+  ASSERT_EQ(Label(*blueprint), "木头或石头蓝图");
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(Label(*blueprint), "Wood or Stone Blueprint");
+  SetCurrentLanguage(Language::Chinese);
+  EXPECT_EQ(Label(*blueprint), "木头或石头蓝图");
 }
 
 TEST_F(BlueprintTest, AnIndexWithoutARecipeWarnsKeepsTheLabelAndIsStillDiscovered) {
@@ -101,7 +125,7 @@ TEST_F(BlueprintTest, ADuplicateRemovesItselfUnlessItWasLoaded) {
   Frames(2);
   EXPECT_FALSE(bought);
   EXPECT_TRUE(loadedObject);
-  EXPECT_EQ(Label(*loaded), "Stone蓝图");
+  EXPECT_EQ(Label(*loaded), "石头蓝图");
   EXPECT_EQ(Discovered(), std::vector<int>{0});
 }
 

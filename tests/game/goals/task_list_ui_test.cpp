@@ -21,6 +21,7 @@ class TaskListUITest : public GoalsTest {
     row = s.Create("Task Row", templates);
     if (rowHasText) s.Create("Label Holder", row)->AddComponent<Text>();
     if (rowHasCheckbox) s.Create("Checkbox", row)->AddComponent<Image>();
+    if (rowHasDescription) s.Create(TaskListUI::kDescriptionChild, row)->AddComponent<Text>();
     button = s.Create("Tasks Button")->AddComponent<Button>();
     panel = s.Create("Task Panel");
     content = s.Create("Task Content", panel);
@@ -54,6 +55,7 @@ class TaskListUITest : public GoalsTest {
 
   bool rowHasText = true;
   bool rowHasCheckbox = true;
+  bool rowHasDescription = false;
   GameObject* row = nullptr;
   Button* button = nullptr;
   GameObject* panel = nullptr;
@@ -71,6 +73,24 @@ TEST_F(TaskListUITest, StartsClosedWithOneRowPerTaskInListOrder) {
   EXPECT_EQ(RowText(1), "Build A House: 0/1");
   EXPECT_FALSE(noTasks->gameObject()->activeSelf());
   EXPECT_EQ(ui->taskManager.Get(), manager) << "the live manager is taken when none is set";
+}
+
+TEST_F(TaskListUITest, RowsShowTheShownNameAndDescriptionAndFollowASwitchOfTheLanguage) {
+  rowHasDescription = true;
+  Task_ wood = MakeTask("Get 5 wood", 5, 2);
+  wood.shownName = ShownText{"获得 5 块木头", "Get 5 wood"};
+  wood.shownDescription = ShownText{"砍树.", "Chop trees."};
+  LoadWith({wood, MakeTask("Build A House", 1)});
+  auto description = [this](size_t i) {
+    return Rows().at(i)->FindChild(TaskListUI::kDescriptionChild)->GetComponent<Text>()->text();
+  };
+  EXPECT_EQ(RowText(0), "获得 5 块木头: 2/5");
+  EXPECT_EQ(description(0), "砍树.");
+  EXPECT_EQ(RowText(1), "Build A House: 0/1") << "a task without a shown name shows its key";
+  EXPECT_EQ(description(1), "");
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(RowText(0), "Get 5 wood: 2/5");
+  EXPECT_EQ(description(0), "Chop trees.");
 }
 
 TEST_F(TaskListUITest, RowsShowProgressCheckMarkAndDimming) {

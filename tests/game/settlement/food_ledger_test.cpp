@@ -119,6 +119,9 @@ TEST_F(SettlementTest, StartUpReadsDayAndCoinsAndResetsTheSpeed) {
   Step();
   EXPECT_EQ(GameManager::day.Get(), 7);
   EXPECT_EQ(p.dayText->text(), "第7天");
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(p.dayText->text(), "Day 7") << "a switch rewrites the day at once";
+  SetCurrentLanguage(Language::Chinese);
   EXPECT_EQ(p.coinsText->text(), "0");
   EXPECT_EQ(p.berryText->text(), "0/0");
   EXPECT_EQ(GameManager::gameSpeed.Get(), 1.f);

@@ -11,19 +11,24 @@ namespace {
 struct OutcomeCase {
   int hungry, dead;
   std::string text;
+  Language language = Language::Chinese;
 };
 
 class OutcomeTable : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(OutcomeTable, TellsHungerAndStarvation) {
+  App app;
+  SetCurrentLanguage(GetParam().language);
   EXPECT_EQ(HungerOutcomeText(GetParam().hungry, GetParam().dead), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeTable,
-                         ::testing::Values(OutcomeCase{3, 0, "3 村民饿了."},
-                                           OutcomeCase{2, 1, "2 村民饿了.\n1 村民因饥饿而死..."},
-                                           OutcomeCase{0, 0, "每个人都吃饱了."},
-                                           OutcomeCase{0, 1, "每个人都吃饱了.\n1 村民因饥饿而死..."}));
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutcomeTable,
+    ::testing::Values(OutcomeCase{3, 0, "3 村民饿了."}, OutcomeCase{2, 1, "2 村民饿了.\n1 村民因饥饿而死..."},
+                      OutcomeCase{0, 0, "每个人都吃饱了."}, OutcomeCase{0, 1, "每个人都吃饱了.\n1 村民因饥饿而死..."},
+                      OutcomeCase{3, 0, "3 villagers went hungry.", Language::English},
+                      OutcomeCase{1, 1, "1 villager went hungry.\n1 villager starved to death...", Language::English},
+                      OutcomeCase{0, 2, "Everyone has eaten.\n2 villagers starved to death...", Language::English}));
 
 class HungerScreenTest : public SettlementTest {
  protected:
@@ -45,6 +50,18 @@ TEST_F(HungerScreenTest, AFeedingShowsThePanelAndStopsTime) {
   EXPECT_EQ(audio->CountPlayed("hunger"), 1);
   EXPECT_EQ(publisher->CallCount("ShowInterstitial"), 1);
   EXPECT_EQ(Time::timeScale, 0.f);
+}
+
+TEST_F(HungerScreenTest, ASwitchOfTheLanguageRewritesThePanelItShowed) {
+  Load();
+  AddVillager();
+  Step();
+  EndTheDay();
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(p.titleText->text(), "Time to eat!");
+  EXPECT_EQ(p.outcomeText->text(), "1 villager went hungry.");
+  SetCurrentLanguage(Language::Chinese);
+  EXPECT_EQ(p.outcomeText->text(), "1 村民饿了.");
 }
 
 TEST_F(HungerScreenTest, TheLastVillagersStarvingShowThePanelThenGameOverOnResume) {

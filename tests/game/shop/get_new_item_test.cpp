@@ -29,6 +29,17 @@ TEST_F(ShopFixture, StartHidesTheLevelHintAndShowsThePrice) {
   EXPECT_FALSE(levelText->gameObject()->activeSelf());
 }
 
+TEST_F(ShopFixture, ASwitchOfTheLanguageRewritesTheCaptionAndTheLevelHint) {
+  Frame();
+  shop->ShowButtonLevel();
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(caption->text(), "Buy a new item for 1 coin");
+  EXPECT_EQ(levelText->text(), "Level 1\r\n(complete all tasks to upgrade the button)");
+  SetCurrentLanguage(Language::Chinese);
+  EXPECT_EQ(caption->text(), kCaption);
+  EXPECT_EQ(levelText->text(), "等级 1\r\n（完成所有任务以升级按钮）");
+}
+
 TEST_F(ShopFixture, APurchaseSpendsOneCoinAndDropsTheElementOutsideTheCentre) {
   Start(3);
   shop->GetItem();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/language.h"
@@ -51,6 +54,34 @@ TEST(LocalizedText, FollowsTheLanguageUntilItsObjectIsGone) {
   app.Frame(1.f / 60.f);
   SetCurrentLanguage(Language::English);  // the removed label's handler must be gone
   EXPECT_EQ(copy->GetComponent<Text>()->text(), "Tasks");
+}
+
+TEST(LanguageSubscription, FollowsUntilStoppedOrGoneAndACopyFollowsNothing) {
+  App app;
+  int calls = 0;
+  auto subscription = std::make_unique<LanguageSubscription>();
+  subscription->Follow([&calls] { ++calls; });
+  LanguageSubscription copy(*subscription);
+  EXPECT_FALSE(copy.Following());
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(calls, 1);
+  subscription.reset();
+  SetCurrentLanguage(Language::Chinese);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(LanguageChanged().Empty());
+}
+
+TEST(LocalizedText, ManyLabelsShareOneHandlerAndAllFollowASwitch) {
+  App app;
+  std::vector<Text*> labels;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* object = app.CreateObject("Label");
+    labels.push_back(object->AddComponent<Text>());
+    object->AddComponent<LocalizedText>(ShownText{"村民", "Villager"});
+  }
+  EXPECT_EQ(LanguageChanged().Count(), 1u);
+  SetCurrentLanguage(Language::English);
+  for (Text* label : labels) EXPECT_EQ(label->text(), "Villager");
 }
 
 }  // namespace

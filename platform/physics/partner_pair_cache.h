@@ -1,0 +1,25 @@
+#pragma once
+// Bullet's hashed pair cache, which also knows each proxy's partners. Bullet drops a body's pairs
+// by walking every pair of the world (twice per removed body), so removing the pieces of a
+// crowded board one by one cost the number of pieces times the number of pairs; with the
+// partners at hand a removal costs only its own pairs. Bullet headers: platform/physics only.
+#include <btBulletCollisionCommon.h>
+
+#include <unordered_map>
+#include <vector>
+
+namespace cb {
+
+class PartnerPairCache : public btHashedOverlappingPairCache {
+ public:
+  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+  void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) override;
+  void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+ private:
+  void Forget(btBroadphaseProxy* proxy, btBroadphaseProxy* partner);
+  std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+};
+
+}  // namespace cb
