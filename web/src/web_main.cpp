@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/element_looks.h"
+#include "content/content_service.h"
 #include "content/game_setup.h"
+#include "content/shown_text_sample.h"
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/store/persisting_store.h"
@@ -73,6 +75,8 @@ int main() {
   }
   DesktopOptions desktop;
   desktop.window.vsync = true;
+  // The interface font's atlas holds every text the content can show, as on the desktop.
+  if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
   g.runtime = DesktopRuntime::Open(*g.app, desktop, &error);
   if (!g.runtime) {
