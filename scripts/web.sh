@@ -32,7 +32,7 @@ mkdir -p "$build"
 if ! cmp -s "$build/font-characters.txt.new" "$build/font-characters.txt" || [ ! -f "$build/interface.ttf" ]; then
   mv "$build/font-characters.txt.new" "$build/font-characters.txt"
   /usr/bin/python3 -m fontTools.subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
-    --text-file="$build/font-characters.txt" --output-file="$build/interface.ttf" --no-hinting
+    --text-file="$build/font-characters.txt" --output-file="$build/interface.ttf" --no-hinting --drop-tables+=FFTM
 else
   rm -f "$build/font-characters.txt.new"
 fi
