@@ -53,6 +53,10 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  if (args.windowWidth > 0 && args.windowHeight > 0) {
+    desktop.window.width = args.windowWidth;
+    desktop.window.height = args.windowHeight;
+  }
   desktop.window.title = GameTitle().Current();
   if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/text.h"
 
 namespace cb {
@@ -34,6 +35,12 @@ int OverlayAlphaByte(float lightIntensity) {
 void GameManager::ShowSpeedFace(int face) {
   if (!timeButton) return;
   if (auto* image = timeButton->gameObject()->GetComponent<Image>()) image->sprite = timeButtonSpritesArray[face];
+  if (Text* caption = timeButtonCaption.Get()) {
+    if (auto* shown = caption->gameObject()->GetComponent<LocalizedText>())
+      shown->Set(timeButtonCaptions[face]);
+    else
+      caption->SetText(timeButtonCaptions[face].Current());
+  }
 }
 
 void GameManager::ChangeOverlays(int i) {
@@ -78,8 +85,6 @@ void GameManager::ChangeSpeedButton() {
   // Otherwise the button would stay selected after the press.
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(nullptr);
 }
-
-void GameManager::OnUpdate() { HandleSpeedKeys(); }
 
 void GameManager::HandleSpeedKeys() {
   if (Input::GetKeyDown(Key::Space)) {
