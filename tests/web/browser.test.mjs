@@ -129,9 +129,12 @@ test("coins earned before a reload are there after it, and Load Game restores th
   s = await state();
   const coins = s.settlement.coins;
   assert.ok(coins >= 1, `the sale earned a coin (${coins})`);
-  const board = (st) => st.elements.filter((e) => e.maxHealth === undefined)  // animals wander
-    .map((e) => ({ index: e.index, x: e.position[0], z: e.position[2] })).sort((a, b) => a.index - b.index || a.x - b.x);
-  const saved = board(s);
+  // The board as the game saved it (animals wander, so they are left out).
+  const animals = new Set(s.elements.filter((e) => e.maxHealth !== undefined).map((e) => e.index));
+  const prefs = (await h.command(game.page, { cmd: "prefs" })).prefs;
+  const saved = JSON.parse(prefs.find((p) => p.key === "SaveGameData").value).objects
+    .filter((o) => !animals.has(o.elementIndex)).map((o) => ({ index: o.elementIndex, x: o.position.x, z: o.position.z }));
+  assert.ok(saved.length > 0, "the board was saved");
 
   await game.page.evaluate(async () => { window.cityBuilder.flush(); await window.cityBuilder.persisted(); });
   await game.page.reload();
@@ -143,11 +146,12 @@ test("coins earned before a reload are there after it, and Load Game restores th
   await h.animationFrames(game.page, 10);
   s = await state();
   assert.equal(s.settlement.coins, coins);
-  const loaded = board(s);
-  assert.deepEqual(loaded.map((e) => e.index), saved.map((e) => e.index));
-  for (let i = 0; i < saved.length; ++i) {
-    assert.ok(Math.hypot(loaded[i].x - saved[i].x, loaded[i].z - saved[i].z) < 0.6,
-              `piece ${saved[i].index} back where it was: ${JSON.stringify(saved[i])} vs ${JSON.stringify(loaded[i])}`);
+  const loaded = s.elements.filter((e) => !animals.has(e.index));
+  assert.deepEqual(loaded.map((e) => e.index).sort(), saved.map((o) => o.index).sort(), "the same pieces");
+  for (const o of saved) {
+    const near = loaded.find((e) => e.index === o.index && Math.hypot(e.position[0] - o.x, e.position[2] - o.z) < 0.6);
+    assert.ok(near, `piece ${o.index} back where it was saved, at ${o.x.toFixed(2)}, ${o.z.toFixed(2)}`);
+    loaded.splice(loaded.indexOf(near), 1);
   }
   assert.deepEqual(game.problems, []);
 });
