@@ -7,7 +7,6 @@
 # Sources come through a private apt source list made from this machine's own apt configuration
 # (the same suites, as deb-src), kept inside the cache: the system's apt settings stay untouched.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${CB_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/citybuilder-web}"
 jobs="${JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs
@@ -17,6 +16,8 @@ work="$cache/emscripten-$emver/work"
 aptdir="$cache/apt"
 mkdir -p "$prefix" "$work" "$aptdir/sources.list.d" "$aptdir/lists/partial" "$aptdir/archives/partial" "$cache/src"
 
+# apt on the private list, with its own lists, archives and no locks on the system's: downloads run as
+# the caller (apt's _apt user cannot write into a home folder's cache).
 apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$aptdir/sources.list.d"
           -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir" -o "Dir::Cache::archives=$aptdir/archives"
           -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
@@ -48,7 +49,8 @@ source_version() {
   apt-cache "${apt_opts[@]}" showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1
 }
 
-# Unpacks a source package into $cache/src/<name>-<version>/ and prints that folder.
+# Unpacks a source package into $cache/src/<name>-<version>/ and prints that folder. apt checked the
+# files against the signed source index as it fetched them, so dpkg-source need not check again.
 fetch_source() {
   local name="$1" version="$2" dest="$cache/src/$1-$2"
   if [ ! -f "$dest/.unpacked" ]; then
@@ -129,15 +131,17 @@ build_sqlite3() {  # the one-file source is made by SQLite's own native build (t
 }
 
 mkdir -p "$prefix/lib" "$prefix/include"
-# Three chains at once: configuring runs one compiler at a time, so the chains share the cores well.
-# ImGui's backend needs SDL's headers, the mixer SDL itself.
+# The source lists are read before the chains start, so they never update them at the same time.
 ensure_apt_lists_if_cold() {
   local n
+  [ -n "${CB_WEB_REFRESH:-}" ] && { ensure_apt_lists; return; }
   for n in libsdl2 libsdl2-mixer bullet imgui sqlite3; do
     ls "$prefix"/.built-"$n"-* >/dev/null 2>&1 || { ensure_apt_lists; return; }
   done
 }
 ensure_apt_lists_if_cold
+# Three chains at once: configuring runs one compiler at a time, so the chains share the cores well.
+# ImGui's backend needs SDL's headers, the mixer SDL itself.
 if [ -n "${1:-}" ]; then
   for n in "$@"; do build_once "$n" "build_${n//-/_}"; done
 else
