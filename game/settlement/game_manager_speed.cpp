@@ -1,9 +1,9 @@
 // Game speed (button and keys) and the full-screen tints that mark the stopped and fast states.
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "game/settlement/game_manager.h"
+#include "platform/core/float_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -23,9 +23,7 @@ constexpr float kFast = 5.f;
 }  // namespace
 
 std::string SpeedText(float speed) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, speed);
-  return std::string(buffer, result.ptr);
+  return ShortestText(speed);
 }
 
 int OverlayAlphaByte(float lightIntensity) {
