@@ -130,7 +130,9 @@ TEST_F(UiPainterTest, SmallLabelsDrawFromASmallFaceThatHoldsTheirCharacters) {
       ASSERT_NE(face, nullptr);
       EXPECT_LE(face->FontSize, pixels * 1.7f) << t << " at " << pixels << " px: shrunk too far";
       for (char32_t ch : DecodeUtf8(t)) {
-        if (ch != U' ') EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << t;
+        if (ch != U' ') {
+          EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << t;
+        }
       }
     }
   EXPECT_EQ(runtime->fonts().FaceFor("浆果", 20.f), runtime->fonts().interfaceFont()) << "from 18 px on, the interface face";
