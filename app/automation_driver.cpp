@@ -282,6 +282,14 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
   if (name == "catalogue") return Reply({{"catalogue", DumpCatalogue()}});
   if (name == "spawn") return Spawn(cmd);
   if (name == "drag") return Drag(cmd);
+  if (name == "screenPoint") {
+    // Where an element stands on the screen, for drivers that press the screen themselves
+    // (the browser's touch tests).
+    GameObject* object = ids.Find(cmd.at("id").get<int>());
+    if (!object) throw CommandError{"no element with that id"};
+    glm::vec2 p = ScreenPoint(object->transform().Position());
+    return Reply({{"x", p.x}, {"y", p.y}});
+  }
   if (name == "release") {
     if (!holding) throw CommandError{"nothing is held"};
     PointerTo(Input().state().pointer, false, true);

@@ -231,7 +231,7 @@ class Checker {
     }
     for (const auto& [name, shown] : c_.texts.elements)
       if (!elementNames.count(name)) Problem("texts.json: element \"" + name + "\": no element of that name");
-    // clang 14 (the browser and sanitizer builds) cannot capture a structured binding in a lambda.
+    // By entry, not by a structured binding: the browser's compiler cannot capture those in a lambda.
     for (const auto& entry : c_.texts.tasks) {
       const std::string& name = entry.first;
       if (std::none_of(tasks.begin(), tasks.end(), [&](const Task_& t) { return TaskNamesMatch(t.taskName, name); }))

@@ -1,9 +1,9 @@
 // Game speed (button and keys) and the full-screen tints that mark the stopped and fast states.
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "game/settlement/game_manager.h"
+#include "platform/core/float_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -23,9 +23,7 @@ constexpr float kFast = 5.f;
 }  // namespace
 
 std::string SpeedText(float speed) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, speed);
-  return std::string(buffer, result.ptr);
+  return ShortestText(speed);
 }
 
 int OverlayAlphaByte(float lightIntensity) {
@@ -69,7 +67,10 @@ void GameManager::ChangeSpeedButton() {
     gameSpeed = kFast;
     ShowSpeedFace(2);
     ChangeOverlays(2);
-    if (speedTutorial && speedTutorial->activeSelf() && !finishedSpeedTutorial) {
+    // Done whether its panel is on screen or waits its turn behind an earlier tutorial (they show
+    // one at a time): the player has just done what it teaches, and a panel set aside with its
+    // button would otherwise come back in every later run.
+    if (speedTutorial && !finishedSpeedTutorial) {
       finishedSpeedTutorial = true;
       speedTutorial->SetActive(false);
       PlayerPrefs::SetInt("FinishedSpeedTutorial", 1);

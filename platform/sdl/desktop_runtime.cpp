@@ -1,6 +1,6 @@
 #include "platform/sdl/desktop_runtime.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -75,7 +75,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(App& app, const DesktopOpti
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the player's files
   CosyStyle();
   ImGui_ImplSDL2_InitForOpenGL(rt->window_->handle(), rt->window_->glContext());
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(gl::kShaderVersion);
   rt->imgui_ = true;
   rt->fonts_ = std::make_unique<UiFonts>();
   rt->fonts_->Build(options.fontText);

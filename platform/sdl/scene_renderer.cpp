@@ -1,6 +1,6 @@
 #include "platform/sdl/scene_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <algorithm>
 #include <chrono>
@@ -576,7 +576,7 @@ void SceneRenderer::DrawPrepared() {
   if (failed_) return;
   glViewport(0, 0, Screen::width, Screen::height);
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.f);
-  glClearDepth(1.0);
+  gl::ClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
