@@ -12,17 +12,23 @@ const Transform* ParentOf(const Transform& t) {
 }
 }  // namespace
 
+// Setting what is already there is no change: a settled piece that game code keeps putting where it
+// is (an animal standing on the floor) stays at rest.
 void Transform::SetLocalPosition(glm::vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   Changed();
 }
 
 void Transform::SetLocalRotation(glm::quat r) {
-  localRotation_ = glm::normalize(r);
+  r = glm::normalize(r);
+  if (r == localRotation_) return;
+  localRotation_ = r;
   Changed();
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   Changed();
 }

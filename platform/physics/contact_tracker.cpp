@@ -28,16 +28,18 @@ void ContactTracker::Add(Collider& a, Collider& b, Pair pair) {
     std::swap(pair.key.a, pair.key.b);
     std::swap(pair.a, pair.b);
     pair.relativeVelocity = -pair.relativeVelocity;
+    pair.normal = -pair.normal;
   }
   current_.push_back(pair);
 }
 
-void ContactTracker::AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity) {
-  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, false, point, relativeVelocity});
+void ContactTracker::AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity,
+                                glm::vec3 normal) {
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, false, point, relativeVelocity, normal});
 }
 
 void ContactTracker::AddTrigger(Collider& a, Collider& b) {
-  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, false, glm::vec3(0.f), glm::vec3(0.f)});
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, false, glm::vec3(0.f), glm::vec3(0.f), glm::vec3(0.f)});
 }
 
 void ContactTracker::Dispatch() {
@@ -93,7 +95,8 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, P
   }
   if (count == 0) return;
   Ref<Collider> selfRef(&self), otherRef(&other);
-  Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity};
+  Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity,
+                      selfIsA ? pair.normal : -pair.normal};
   for (size_t i = 0; i < count; ++i) {
     Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
     if (!c || !c->enabled()) continue;

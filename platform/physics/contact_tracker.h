@@ -20,8 +20,8 @@ namespace cb {
 
 class ContactTracker {
  public:
-  // a's velocity minus b's.
-  void AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity);
+  // a's velocity minus b's; the normal points from b toward a.
+  void AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity, glm::vec3 normal);
   void AddTrigger(Collider& a, Collider& b);
   // Sends this step's callbacks and makes this step's pairs the last step's.
   void Dispatch();
@@ -40,6 +40,7 @@ class ContactTracker {
     bool heard = false;  // some component of either object listens for this kind of contact
     glm::vec3 point{0.f};
     glm::vec3 relativeVelocity{0.f};
+    glm::vec3 normal{0.f, 1.f, 0.f};
   };
   enum class Phase { Enter, Stay, Exit };
   void Add(Collider& a, Collider& b, Pair pair);

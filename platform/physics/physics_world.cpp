@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
@@ -47,16 +48,19 @@ struct ColliderEntry {
   // Settling: a dynamic body resting on static ground for a while is held still as an immovable
   // sleeper until something moves it (see Settle and WakeSleepersInReach).
   int restSteps = 0;
+  btVector3 restAnchor{0, 0, 0};  // where it was when its quiet steps began
   bool settled = false;
-  bool onGround = false;  // this step: touching a static collider from above
+  bool onGround = false;  // this step: resting on static ground or on a settled piece
+  bool resting = false;   // this step: resting on something (the ground, a settled piece or one of its cluster)
+  // The cluster of touching unsettled pieces this one belongs to (union-find, rebuilt every step);
+  // its root tells whether the cluster stands on something settled.
+  ColliderEntry* cluster = nullptr;
+  uint64_t clusterStep = ~0ull;  // the step in which the cluster rooted here was found standing
   bool woke = false;      // woken or moved by game code since the last step
   bool moved = false;     // put somewhere by game code since the last step
-  // Lifted from its rest because a moving body came near: it settles again after one quiet step,
-  // and what rests on it stays settled unless it really moves.
-  bool nudged = false;
   // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
   // on layer, and a piece whose support goes must fall).
-  std::vector<ColliderEntry*> supporters;  // this step: settled pieces under this one
+  std::vector<ColliderEntry*> supporters;  // this step: pieces under this one
   std::vector<Ref<Collider>> dependents;
 };
 
@@ -69,8 +73,13 @@ constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's f
 // islands nor cost a solver row, until a moving body reaches them, game code moves them or the ground
 // under them changes.
 constexpr int kSettleSteps = 25;
-constexpr float kSettleSpeed = 0.1f;         // linear, units per second; a body this fast wakes what it meets
+constexpr float kSettleSpeed = 0.3f;         // linear, units per second; a body this fast wakes what it meets
 constexpr float kSettleSpin = 0.5f;          // radians per second
+constexpr float kFallSpeed = 1.f;            // a body game code moves wakes what it falls onto this fast
+constexpr float kRestDrift = 0.05f;          // a quiet piece stays this close to where its rest began
+constexpr float kJitterSpeed = 1.f;          // and is never faster than this
+constexpr int kJitterSteps = 8;              // a piece this many quiet steps on the spot only jitters
+constexpr float kRestSlope = 0.3f;           // a contact normal at least this upright carries weight
 
 btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -218,6 +227,9 @@ struct PhysicsWorld::Impl {
   uint64_t structure = 0;  // bumped whenever colliders or rigid bodies come, go or switch
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
+  uint64_t step = 0;
+  std::vector<ColliderEntry*> candidates;  // scratch
+  std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touching;  // scratch
 
   Impl() {
     Transform::TrackMoves(true);
@@ -401,13 +413,18 @@ struct PhysicsWorld::Impl {
     body.forceActivationState(ISLAND_SLEEPING);
     e.settled = true;
     e.restSteps = 0;
-    e.nudged = false;
+  }
+
+  // A settled piece wakes when what it rests on wakes or goes.
+  void NoteSupporters(ColliderEntry& e) {
     const Ref<Collider> self(e.collider);
     for (ColliderEntry* under : e.supporters) {
+      if (!under->settled) continue;
       std::erase_if(under->dependents, [](const Ref<Collider>& r) { return !r; });
       if (std::find(under->dependents.begin(), under->dependents.end(), self) == under->dependents.end())
         under->dependents.push_back(self);
     }
+    e.supporters.clear();
   }
 
   // Pieces that settled on this one while it was settled lose their rest with it.
@@ -430,26 +447,11 @@ struct PhysicsWorld::Impl {
   }
 
   void Wake(ColliderEntry& e) {
-    if (e.settled) {
-      Unsettle(e);
-      e.body->activate(true);
-      MarkWoken(e);
-    } else if (!e.nudged) {
-      return;
-    }
-    e.nudged = false;
-    WakeDependents(e);
-  }
-
-  // A settled body near one that game code moved becomes dynamic for the coming step; if it stays
-  // quiet it settles again right after it (a wandering animal brushing a pile lifts no more than
-  // the pieces it touches, and those only for a step).
-  void Nudge(ColliderEntry& e) {
     if (!e.settled) return;
     Unsettle(e);
     e.body->activate(true);
-    e.restSteps = kSettleSteps - 1;
-    e.nudged = true;
+    MarkWoken(e);
+    WakeDependents(e);
   }
 
   void WakeAllSettled() {
@@ -477,23 +479,29 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // Before the step: sleepers in the way of a fast body, or where game code just put one, wake now,
-  // so that the step moves them (woken after it, they would have stopped the blow like a wall).
+  // Before the step: sleepers in the way of a fast body wake now, so that the step moves them (woken
+  // after it, they would have stopped the blow like a wall). A body game code keeps putting
+  // somewhere (a walking animal, a carried piece) meets settled pieces as walls, unless it falls onto
+  // them.
+  // Whether a body moves on its own in a way that should wake what it meets.
+  static bool HeadsSomewhere(const ColliderEntry& e, const btVector3& v) {
+    if (e.motion == Motion::Kinematic) return v.length2() > kSettleSpeed * kSettleSpeed;  // Bullet's speed of its moves
+    if (e.moved) return v.y() < -kFallSpeed;
+    // A piece jittering on the spot (pressed into the floor by a heavy one) is going nowhere.
+    return v.length2() > kSettleSpeed * kSettleSpeed && e.restSteps < kJitterSteps;
+  }
+
   void WakeSleepersInReach(float dt) {
-    // A fast body wakes what it is about to hit; one game code just put somewhere (a walking
-    // animal, a dropped piece) only nudges what is near it.
     struct Reach : btBroadphaseAabbCallback {
       Impl* impl;
-      bool fast = false;
+      ColliderEntry* mover = nullptr;
       explicit Reach(Impl* i) : impl(i) {}
       bool process(const btBroadphaseProxy* proxy) override {
         ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!e || !e->inWorld || !e->settled) return true;
-        if (fast) {
-          impl->Wake(*e);
-        } else {
-          impl->Nudge(*e);
-        }
+        // Only what it heads for: a piece leaving the pile or sliding along it leaves it be.
+        const btVector3 toward = e->body->getWorldTransform().getOrigin() - mover->body->getWorldTransform().getOrigin();
+        if (toward.dot(mover->body->getLinearVelocity()) > 0) impl->Wake(*e);
         return true;
       }
     } reach(this);
@@ -501,8 +509,8 @@ struct PhysicsWorld::Impl {
       ColliderEntry& e = *entries[i];
       if (!e.inWorld || e.trigger || e.motion == Motion::Static || e.settled) continue;
       btVector3 v = e.body->getLinearVelocity();
-      reach.fast = e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed;
-      if (!e.moved && !reach.fast) continue;
+      if (!e.body->isActive() || !HeadsSomewhere(e, v)) continue;
+      reach.mover = &e;
       btVector3 lo, hi;
       e.body->getAabb(lo, hi);
       btVector3 sweep = v * dt;
@@ -513,15 +521,32 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // After the step: which bodies rest on static ground, and who settles now.
+  // After the step: who rests on what, and which quiet clusters settle now.
   // What a piece may settle on: static ground, or a piece that has settled itself.
   static bool Supports(const ColliderEntry& e) { return IsGround(e) || e.settled; }
-  static bool MaySettle(const ColliderEntry& e) { return e.motion == Motion::Dynamic && !e.settled && !e.trigger; }
+  static bool MaySettle(const ColliderEntry& e) {
+    return e.inWorld && e.motion == Motion::Dynamic && !e.settled && !e.trigger;
+  }
 
+  static ColliderEntry* ClusterOf(ColliderEntry* e) {
+    while (e->cluster != e) e = e->cluster = e->cluster->cluster;
+    return e;
+  }
+
+  // A pile comes to rest as a whole: quiet pieces (slow, resting on something, left alone by game
+  // code, for the rest time) that touch form a cluster, and a cluster settles together as soon as
+  // one of its pieces stands on the ground or on a settled piece. Settling piece by piece from the
+  // ground up would never reach the top of a pile whose lower pieces are pressed by the ones above.
+  // Pieces still moving join no cluster: a cluster that rests beside them settles all the same.
   void Settle() {
+    candidates.clear();
+    touching.clear();
     for (auto& e : entries) {
-      e->onGround = false;
+      if (!MaySettle(*e)) continue;
+      e->onGround = e->resting = false;
       e->supporters.clear();
+      e->cluster = e.get();
+      candidates.push_back(e.get());
     }
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
@@ -529,35 +554,51 @@ struct PhysicsWorld::Impl {
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger || m->getNumContacts() == 0) continue;
+      const bool aMay = MaySettle(*a), bMay = MaySettle(*b);
+      if (!aMay && !bMay) continue;
       float nearest = m->getContactPoint(0).getDistance();
       for (int j = 1; j < m->getNumContacts(); ++j) nearest = std::min(nearest, m->getContactPoint(j).getDistance());
       if (nearest > kTouchDistance) continue;
-      ColliderEntry* piece = MaySettle(*a) && Supports(*b) ? a : MaySettle(*b) && Supports(*a) ? b : nullptr;
-      if (!piece) continue;
-      ColliderEntry* under = piece == a ? b : a;
-      for (int j = 0; j < m->getNumContacts(); ++j) {
-        const btManifoldPoint& p = m->getContactPoint(j);
-        // The normal points from the second body to the first: up out of the ground when the piece is first.
-        float up = piece == a ? p.m_normalWorldOnB.y() : -p.m_normalWorldOnB.y();
-        if (p.getDistance() <= kTouchDistance && up > 0.7f) {
-          piece->onGround = true;
-          if (under->settled && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end())
+      if (aMay && bMay) touching.emplace_back(a, b);
+      for (auto [piece, under, sign] : {std::tuple{a, b, 1.f}, std::tuple{b, a, -1.f}}) {
+        if (!MaySettle(*piece) || !(Supports(*under) || MaySettle(*under))) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+          const btManifoldPoint& p = m->getContactPoint(j);
+          // The normal points from the second body to the first: up out of the one below when the piece is first.
+          if (p.getDistance() > kTouchDistance || sign * p.m_normalWorldOnB.y() <= kRestSlope) continue;
+          piece->resting = true;
+          if (Supports(*under)) piece->onGround = true;
+          if (!IsGround(*under) && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end())
             piece->supporters.push_back(under);
           break;
         }
       }
     }
-    for (auto& e : entries) {
-      if (!e->inWorld || e->motion != Motion::Dynamic || e->trigger || e->settled || !e->body->isActive()) continue;
-      bool quiet = e->onGround && !e->woke && Speed(*e) < kSettleSpeed &&
-                   e->body->getAngularVelocity().length() < kSettleSpin;
+    for (ColliderEntry* e : candidates) {
+      // Quiet: it stays where it is. A piece pressed between a heavy one and the floor jitters on the
+      // spot for ever (the solver's few passes never quite balance such weights); it rests all the same.
+      const btVector3& at = e->body->getWorldTransform().getOrigin();
+      if (e->restSteps == 0) e->restAnchor = at;
+      const bool quiet = e->resting && !e->woke && Speed(*e) < kJitterSpeed &&
+                         (at - e->restAnchor).length2() < kRestDrift * kRestDrift &&
+                         e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
-      if (e->nudged && !quiet) Wake(*e);  // it moves after all: what rested on it may fall
-      if (e->restSteps >= kSettleSteps) SettleOne(*e);
     }
+    for (auto [a, b] : touching)
+      if (Rested(*a) && Rested(*b)) ClusterOf(a)->cluster = ClusterOf(b);
+    for (ColliderEntry* e : candidates)
+      if (e->onGround && Rested(*e)) ClusterOf(e)->clusterStep = step;  // the cluster stands on something settled
+    for (ColliderEntry* e : candidates)
+      if (Rested(*e) && ClusterOf(e)->clusterStep == step) SettleOne(*e);
+    // Only now, with the whole cluster settled, does each piece know what it rests on.
+    for (ColliderEntry* e : candidates)
+      if (e->settled) NoteSupporters(*e);
     for (auto& e : entries) e->woke = e->moved = false;
     anyWoke = false;
+    ++step;
   }
+
+  static bool Rested(const ColliderEntry& e) { return !e.settled && e.restSteps >= kSettleSteps; }
 
   void SyncAll(PhysicsWorld* owner) {
     for (size_t i = 0; i < entries.size(); ++i) Sync(*entries[i], owner);
@@ -636,7 +677,7 @@ struct PhysicsWorld::Impl {
       if (best < 0) continue;
       const btManifoldPoint& p = m->getContactPoint(best);
       glm::vec3 point = (Glm(p.getPositionWorldOnA()) + Glm(p.getPositionWorldOnB())) * 0.5f;
-      tracker.AddContact(*a->collider, *b->collider, point, a->velocityBefore - b->velocityBefore);
+      tracker.AddContact(*a->collider, *b->collider, point, a->velocityBefore - b->velocityBefore, Glm(p.m_normalWorldOnB));
     }
   }
 
