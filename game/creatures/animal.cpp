@@ -68,10 +68,10 @@ void Animal::OnUpdate() {
     const glm::vec3 wanted = glm::vec3(moveDirection.x, 0.0f, moveDirection.z) * moveSpeed * dt;
     const glm::vec3 step = StepAroundWhatItTouches(wanted);
     transform().Translate(step, Space::World);
-    // Boxed in on this side: it turns away instead of shoving.
-    if (glm::dot(wanted, wanted) > 0.0f && glm::dot(step, step) < kBlockedShare * kBlockedShare * glm::dot(wanted, wanted))
-      directionChangeTimer = directionChangeInterval;
-    if (glm::dot(moveDirection, moveDirection) >= 1e-10f) {
+    // Boxed in on this side: it turns away instead of shoving, and stands still until it can go.
+    const bool blocked = glm::dot(step, step) < kBlockedShare * kBlockedShare * glm::dot(wanted, wanted);
+    if (blocked) directionChangeTimer = directionChangeInterval;
+    if (!blocked && glm::dot(moveDirection, moveDirection) >= 1e-10f) {
       const glm::quat facing = glm::quatLookAtLH(moveDirection, kUp) *
                                glm::angleAxis(glm::radians(rotationOffset), kUp);
       transform().SetRotation(glm::slerp(transform().Rotation(), facing, std::clamp(dt * kTurnRate, 0.0f, 1.0f)));

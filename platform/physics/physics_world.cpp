@@ -49,6 +49,7 @@ struct ColliderEntry {
   // sleeper until something moves it (see Settle and WakeSleepersInReach).
   int restSteps = 0;
   btVector3 restAnchor{0, 0, 0};  // where it was when its quiet steps began
+  btVector3 supportAnchor{0, 0, 0};  // where it was when a blow woke it, with settled pieces still on it
   bool settled = false;
   bool onGround = false;  // this step: resting on static ground or on a settled piece
   bool resting = false;   // this step: resting on something (the ground, a settled piece or one of its cluster)
@@ -79,6 +80,8 @@ constexpr float kFallSpeed = 1.f;            // a body game code moves wakes wha
 constexpr float kRestDrift = 0.05f;          // a quiet piece stays this close to where its rest began
 constexpr float kJitterSpeed = 1.f;          // and is never faster than this
 constexpr int kJitterSteps = 8;              // a piece this many quiet steps on the spot only jitters
+constexpr float kHairline = 0.01f;           // a move by game code this short leaves a body at rest
+constexpr float kSameTurn = 0.99999f;        // nor does a turn this slight (the dot of the two rotations)
 constexpr float kRestSlope = 0.3f;           // a contact normal at least this upright carries weight
 
 btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
@@ -352,10 +355,14 @@ struct PhysicsWorld::Impl {
   void Teleport(ColliderEntry& e) {
     const Transform& t = e.collider->transform();
     btTransform pose = BodyPose(t, e.offset);
+    const btTransform& was = e.body->getWorldTransform();
+    // Game code that puts a resting body back by a hair (an animal kept on its feet) leaves it at rest.
+    const bool hair = (pose.getOrigin() - was.getOrigin()).length2() < kHairline * kHairline &&
+                      std::abs(pose.getRotation().dot(was.getRotation())) > kSameTurn;
     e.body->setWorldTransform(pose);
     // A kinematic body keeps its old interpolation pose so that Bullet derives its velocity from the move.
     if (e.motion != Motion::Kinematic) e.body->setInterpolationWorldTransform(pose);
-    if (e.motion == Motion::Dynamic) {
+    if (e.motion == Motion::Dynamic && !hair) {
       Wake(e);
       e.body->activate(true);
       MarkWoken(e);
@@ -454,6 +461,16 @@ struct PhysicsWorld::Impl {
     WakeDependents(e);
   }
 
+  // Woken by a blow: what rests on it stays settled until it really moves (see Settle), so that a
+  // knock at the foot of a pile does not bring the whole pile back to life.
+  void WakeForBlow(ColliderEntry& e) {
+    if (!e.settled) return;
+    Unsettle(e);
+    e.body->activate(true);
+    MarkWoken(e);
+    e.supportAnchor = e.body->getWorldTransform().getOrigin();
+  }
+
   void WakeAllSettled() {
     for (auto& e : entries)
       if (e->settled) Wake(*e);
@@ -501,7 +518,7 @@ struct PhysicsWorld::Impl {
         if (!e || !e->inWorld || !e->settled) return true;
         // Only what it heads for: a piece leaving the pile or sliding along it leaves it be.
         const btVector3 toward = e->body->getWorldTransform().getOrigin() - mover->body->getWorldTransform().getOrigin();
-        if (toward.dot(mover->body->getLinearVelocity()) > 0) impl->Wake(*e);
+        if (toward.dot(mover->body->getLinearVelocity()) > 0) impl->WakeForBlow(*e);
         return true;
       }
     } reach(this);
@@ -583,6 +600,7 @@ struct PhysicsWorld::Impl {
                          (at - e->restAnchor).length2() < kRestDrift * kRestDrift &&
                          e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
+      if (!e->dependents.empty() && (at - e->supportAnchor).length2() > kRestDrift * kRestDrift) WakeDependents(*e);
     }
     for (auto [a, b] : touching)
       if (Rested(*a) && Rested(*b)) ClusterOf(a)->cluster = ClusterOf(b);
