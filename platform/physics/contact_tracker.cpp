@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -44,11 +45,26 @@ void ContactTracker::AddTrigger(Collider& a, Collider& b) {
 
 void ContactTracker::Dispatch() {
   // A pair met more than once in a step (a trigger's several contact points) counts once: the first.
-  std::stable_sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::stable_sort(current_.begin(), current_.end(), byKey);
   current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                  current_.end());
   std::vector<Pair> now, before;
-  now.swap(current_);
+  if (kept_.empty()) {
+    now.swap(current_);
+  } else {
+    // A listener may have come since: who hears a kept pair is asked again.
+    for (Pair& pair : kept_) {
+      const Collider* a = pair.a.Get();
+      const Collider* b = pair.b.Get();
+      pair.heard = a && b && ((a->gameObject()->ContactInterests() | b->gameObject()->ContactInterests()) &
+                              Component::kHearsCollisions) != 0;
+    }
+    now.reserve(current_.size() + kept_.size());
+    std::merge(current_.begin(), current_.end(), kept_.begin(), kept_.end(), std::back_inserter(now), byKey);
+    current_.clear();
+    kept_.clear();
+  }
   before.swap(previous_);
   // Every pair of this step in order (enter first when new, then stay), then the pairs that ended.
   // Pairs nobody listens to are still tracked, so a listener added later meets them as ongoing.

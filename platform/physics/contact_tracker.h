@@ -23,6 +23,13 @@ class ContactTracker {
   // a's velocity minus b's; the normal points from b toward a.
   void AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity, glm::vec3 normal);
   void AddTrigger(Collider& a, Collider& b);
+  // Contacts whose two bodies both lay still through the step are not collected again: the last
+  // step's contacts between colliders that lay still stand as they were.
+  template <typename LayStill>
+  void KeepStillContacts(LayStill&& layStill) {
+    for (const Pair& pair : previous_)
+      if (!pair.trigger && layStill(pair.a.Get(), pair.b.Get())) kept_.push_back(pair);
+  }
   // Sends this step's callbacks and makes this step's pairs the last step's.
   void Dispatch();
   size_t PairCount() const { return previous_.size(); }
@@ -49,6 +56,7 @@ class ContactTracker {
 
   // Both sorted by key once a step is dispatched; a crowded board has thousands of pairs a step.
   std::vector<Pair> current_;
+  std::vector<Pair> kept_;  // from previous_, so already in order
   std::vector<Pair> previous_;
 };
 

@@ -44,6 +44,7 @@ struct ColliderEntry {
   uint64_t seenStructure = ~0ull;
   Ref<Rigidbody> rigidbody;
   ColliderEntry* primary = nullptr;
+  bool stillBefore = false;  // out of the world or asleep when the step began: Bullet did not look at its pairs
   glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
   // Settling: a dynamic body resting on static ground for a while is held still as an immovable
   // sleeper until something moves it (see Settle and WakeSleepersInReach).
@@ -672,17 +673,27 @@ struct PhysicsWorld::Impl {
   }
 
   void NoteVelocities() {
-    for (auto& e : entries)
+    for (auto& e : entries) {
       e->velocityBefore = e->inWorld && e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
+      e->stillBefore = !e->inWorld || !e->body->isActive();
+    }
   }
 
+  // Bullet looks again only at pairs with a body awake: a settled pile's thousands of contacts stand
+  // as the last step left them, and so do their reports.
+  static bool LayStill(const ColliderEntry* e) { return e && e->inWorld && e->stillBefore; }
+
   void CollectContacts() {
+    tracker.KeepStillContacts([](const Collider* a, const Collider* b) {
+      return a && b && LayStill(a->entry_) && LayStill(b->entry_);
+    });
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger) continue;
+      if (a->stillBefore && b->stillBefore) continue;  // kept from the last step
       int best = -1;
       float bestDistance = kTouchDistance;
       for (int j = 0; j < m->getNumContacts(); ++j) {
