@@ -243,6 +243,10 @@ struct PhysicsWorld::Impl {
     // Six solver passes, as common engines use for games: board pieces rarely stack deep, and four
     // more passes over a crowded board's thousands of contacts cost a tenth of the step.
     world.getSolverInfo().m_numIterations = 6;
+    // Overlaps are pushed apart by moving the bodies, never by giving them speed: a piece an animal
+    // walks into, or one pressed into the floor by a heavy one, does not fly off or jitter for ever.
+    world.getSolverInfo().m_splitImpulse = 1;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.f;
   }
   ~Impl() {
     Transform::TrackMoves(false);
