@@ -44,7 +44,8 @@ struct ColliderEntry {
   uint64_t seenStructure = ~0ull;
   Ref<Rigidbody> rigidbody;
   ColliderEntry* primary = nullptr;
-  bool stillBefore = false;  // out of the world or asleep when the step began: Bullet did not look at its pairs
+  int listedAt = -1;  // its place in the awake list, -1 when it is not there
+  bool stillBefore = true;  // out of the world or asleep when the step began: Bullet did not look at its pairs
   glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
   // Settling: a dynamic body resting on static ground for a while is held still as an immovable
   // sleeper until something moves it (see Settle and WakeSleepersInReach).
@@ -232,7 +233,14 @@ struct PhysicsWorld::Impl {
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
   uint64_t step = 0;
+  // What each step looks at: colliders in the world that can move (dynamic or kinematic, not
+  // settled) and triggers. A settled pile and the ground cost a step nothing.
+  std::vector<ColliderEntry*> awake;
+  std::vector<Ref<Collider>> leftAwake;  // since the last step: their pairs lie still from now on
+  btManifoldArray manifoldScratch;
+  std::vector<btPersistentManifold*> stepManifolds;
   std::vector<ColliderEntry*> candidates;  // scratch
+  std::vector<ColliderEntry*> reaching;    // scratch
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touching;  // scratch
 
   Impl() {
@@ -263,11 +271,56 @@ struct PhysicsWorld::Impl {
     e.inWorld = false;
     e.settled = false;
     e.restSteps = 0;
+    Relist(e);
     WakeDependents(e);
     if (IsGround(e)) groundChanged = true;
   }
 
   static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
+
+  void Relist(ColliderEntry& e) {
+    const bool wanted = e.inWorld && !e.settled && (e.motion != Motion::Static || e.trigger);
+    if (wanted == (e.listedAt >= 0)) return;
+    if (wanted) {
+      e.listedAt = static_cast<int>(awake.size());
+      awake.push_back(&e);
+      return;
+    }
+    ColliderEntry* last = awake.back();
+    awake[static_cast<size_t>(e.listedAt)] = last;
+    last->listedAt = e.listedAt;
+    awake.pop_back();
+    e.listedAt = -1;
+    e.woke = e.moved = false;
+    leftAwake.emplace_back(e.collider);
+  }
+
+  // The contact manifolds of one body's pairs.
+  template <typename Visit>
+  void ForManifoldsOf(ColliderEntry& e, Visit&& visit) {
+    btBroadphaseProxy* proxy = e.body->getBroadphaseHandle();
+    const std::vector<btBroadphaseProxy*>* partners = proxy ? pairs.PartnersOf(proxy) : nullptr;
+    if (!partners) return;
+    for (btBroadphaseProxy* partner : *partners) {
+      btBroadphasePair* pair = pairs.findPair(proxy, partner);
+      if (!pair || !pair->m_algorithm) continue;
+      manifoldScratch.resize(0);
+      pair->m_algorithm->getAllContactManifolds(manifoldScratch);
+      for (int i = 0; i < manifoldScratch.size(); ++i) visit(partner, manifoldScratch[i]);
+    }
+  }
+
+  // After the step: the manifolds that have a body of the awake list in it, each once. The rest
+  // belong to bodies that lay still, which Bullet did not look at.
+  void GatherStepManifolds() {
+    stepManifolds.clear();
+    for (ColliderEntry* e : awake)
+      ForManifoldsOf(*e, [&](btBroadphaseProxy* partner, btPersistentManifold* m) {
+        const ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
+        if (other && other->listedAt >= 0 && other->listedAt < e->listedAt) return;  // gathered from the other side
+        stepManifolds.push_back(m);
+      });
+  }
 
   // The collider that carries the object's Rigidbody: its first collider in the world.
   static ColliderEntry* Primary(const GameObject& object, PhysicsWorld* owner) {
@@ -352,6 +405,7 @@ struct PhysicsWorld::Impl {
     e.ignored = nullptr;
     world.addRigidBody(e.body.get());
     e.inWorld = true;
+    Relist(e);
     e.body->setLinearVelocity(linear);
     e.body->setAngularVelocity(angular);
     e.seenChange = c.transform().ChangeCount();
@@ -425,6 +479,7 @@ struct PhysicsWorld::Impl {
     body.forceActivationState(ISLAND_SLEEPING);
     e.settled = true;
     e.restSteps = 0;
+    Relist(e);
   }
 
   // A settled piece wakes when what it rests on wakes or goes.
@@ -455,6 +510,7 @@ struct PhysicsWorld::Impl {
     body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     e.settled = false;
     e.restSteps = 0;
+    Relist(e);
     ApplySettings(e, e.settings);  // its mass again
   }
 
@@ -489,15 +545,13 @@ struct PhysicsWorld::Impl {
   // teleport away does not wake an island by itself).
   void WakeSleepersOnWoken() {
     if (!anyWoke) return;
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-      ColliderEntry* a = EntryOf(m->getBody0());
-      ColliderEntry* b = EntryOf(m->getBody1());
-      if (!a || !b || !a->inWorld || !b->inWorld) continue;
-      for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}})
-        if (self->woke && other->motion == Motion::Dynamic && !other->settled && !other->body->isActive())
+    for (ColliderEntry* e : awake) {
+      if (!e->woke) continue;
+      ForManifoldsOf(*e, [](btBroadphaseProxy* partner, btPersistentManifold*) {
+        ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
+        if (other && other->inWorld && other->motion == Motion::Dynamic && !other->settled && !other->body->isActive())
           other->body->activate(true);
+      });
     }
   }
 
@@ -527,11 +581,14 @@ struct PhysicsWorld::Impl {
         return true;
       }
     } reach(this);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      ColliderEntry& e = *entries[i];
-      if (!e.inWorld || e.trigger || e.motion == Motion::Static || e.settled) continue;
-      btVector3 v = e.body->getLinearVelocity();
-      if (!e.body->isActive() || !HeadsSomewhere(e, v)) continue;
+    // The movers first: what they wake joins the awake list.
+    reaching.clear();
+    for (ColliderEntry* e : awake)
+      if (!e->trigger && e->motion != Motion::Static && e->body->isActive() && HeadsSomewhere(*e, e->body->getLinearVelocity()))
+        reaching.push_back(e);
+    for (ColliderEntry* mover : reaching) {
+      ColliderEntry& e = *mover;
+      const btVector3 v = e.body->getLinearVelocity();
       reach.mover = &e;
       btVector3 lo, hi;
       e.body->getAabb(lo, hi);
@@ -563,16 +620,14 @@ struct PhysicsWorld::Impl {
   void Settle() {
     candidates.clear();
     touching.clear();
-    for (auto& e : entries) {
+    for (ColliderEntry* e : awake) {
       if (!MaySettle(*e)) continue;
       e->onGround = e->resting = false;
       e->supporters.clear();
-      e->cluster = e.get();
-      candidates.push_back(e.get());
+      e->cluster = e;
+      candidates.push_back(e);
     }
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger || m->getNumContacts() == 0) continue;
@@ -612,11 +667,11 @@ struct PhysicsWorld::Impl {
     for (ColliderEntry* e : candidates)
       if (e->onGround && Rested(*e)) ClusterOf(e)->clusterStep = step;  // the cluster stands on something settled
     for (ColliderEntry* e : candidates)
-      if (Rested(*e) && ClusterOf(e)->clusterStep == step) SettleOne(*e);
+      if (Rested(*e) && ClusterOf(e)->clusterStep == step) SettleOne(*e);  // leaves the awake list
     // Only now, with the whole cluster settled, does each piece know what it rests on.
     for (ColliderEntry* e : candidates)
       if (e->settled) NoteSupporters(*e);
-    for (auto& e : entries) e->woke = e->moved = false;
+    for (ColliderEntry* e : awake) e->woke = e->moved = false;
     anyWoke = false;
     ++step;
   }
@@ -667,8 +722,8 @@ struct PhysicsWorld::Impl {
   }
 
   void WriteBack() {
-    for (auto& e : entries) {
-      if (!e->inWorld || e->motion != Motion::Dynamic || !e->body->isActive()) continue;
+    for (ColliderEntry* e : awake) {
+      if (e->motion != Motion::Dynamic || !e->body->isActive()) continue;
       Transform& t = e->collider->transform();
       const btTransform& pose = e->body->getWorldTransform();
       t.SetPositionAndRotation(Glm(pose.getOrigin() - pose.getBasis() * e->offset), Glm(pose.getRotation()));
@@ -677,9 +732,16 @@ struct PhysicsWorld::Impl {
   }
 
   void NoteVelocities() {
-    for (auto& e : entries) {
-      e->velocityBefore = e->inWorld && e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
-      e->stillBefore = !e->inWorld || !e->body->isActive();
+    for (const Ref<Collider>& ref : leftAwake) {
+      ColliderEntry* e = ref ? ref->entry_ : nullptr;
+      if (!e || e->listedAt >= 0) continue;  // gone, or back already
+      e->velocityBefore = glm::vec3(0.f);
+      e->stillBefore = true;
+    }
+    leftAwake.clear();
+    for (ColliderEntry* e : awake) {
+      e->velocityBefore = e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
+      e->stillBefore = !e->body->isActive();
     }
   }
 
@@ -691,9 +753,7 @@ struct PhysicsWorld::Impl {
     tracker.KeepStillContacts([](const Collider* a, const Collider* b) {
       return a && b && LayStill(a->entry_) && LayStill(b->entry_);
     });
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger) continue;
@@ -715,9 +775,9 @@ struct PhysicsWorld::Impl {
   }
 
   void CollectTriggers() {
-    for (auto& e : entries) {
-      if (!e->inWorld || !e->trigger) continue;
-      TriggerHits hits(e.get(), &tracker);
+    for (ColliderEntry* e : awake) {
+      if (!e->trigger) continue;
+      TriggerHits hits(e, &tracker);
       world.contactTest(e->body.get(), hits);
     }
   }
@@ -734,8 +794,9 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
   impl_->SyncChildrenOfMoved(this);
-  impl_->Settle();
+  impl_->GatherStepManifolds();  // before settling takes bodies off the awake list
   impl_->CollectContacts();
+  impl_->Settle();
   impl_->CollectTriggers();
   // The world is closed from here on: callbacks may add, move and remove objects freely.
   impl_->tracker.Dispatch();
