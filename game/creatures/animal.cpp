@@ -71,7 +71,8 @@ void Animal::OnUpdate() {
     // Boxed in on this side: it turns away instead of shoving, and stands still until it can go.
     const bool blocked = glm::dot(step, step) < kBlockedShare * kBlockedShare * glm::dot(wanted, wanted);
     if (blocked) directionChangeTimer = directionChangeInterval;
-    if (!blocked && glm::dot(moveDirection, moveDirection) >= 1e-10f) {
+    const bool walking = !blocked && glm::dot(step, step) > 0.0f;  // not with time stopped either
+    if (walking && glm::dot(moveDirection, moveDirection) >= 1e-10f) {
       const glm::quat facing = glm::quatLookAtLH(moveDirection, kUp) *
                                glm::angleAxis(glm::radians(rotationOffset), kUp);
       transform().SetRotation(glm::slerp(transform().Rotation(), facing, std::clamp(dt * kTurnRate, 0.0f, 1.0f)));

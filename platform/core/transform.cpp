@@ -1,11 +1,14 @@
 #include "platform/core/transform.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
 
 namespace cb {
 namespace {
+constexpr float kUnitSlack = 1e-5f;
 const Transform* ParentOf(const Transform& t) {
   GameObject* parent = t.Owner() ? t.Owner()->Parent() : nullptr;
   return parent ? &parent->transform() : nullptr;
@@ -21,7 +24,9 @@ void Transform::SetLocalPosition(glm::vec3 p) {
 }
 
 void Transform::SetLocalRotation(glm::quat r) {
-  r = glm::normalize(r);
+  // A rotation that is already of unit length (within float rounding) is kept bit for bit: one read
+  // back from a save comes back exactly as it was written.
+  if (std::abs(glm::dot(r, r) - 1.f) > kUnitSlack) r = glm::normalize(r);
   if (r == localRotation_) return;
   localRotation_ = r;
   Changed();
