@@ -9,6 +9,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/partner_pair_cache.h"
 
 namespace cb {
@@ -221,7 +222,7 @@ struct PhysicsWorld::Impl {
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   // Queries sync only what changed since the last sync: the colliders of moved objects (from
   // Transform's list) and of objects whose colliders or rigid body came or switched.
