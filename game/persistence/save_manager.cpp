@@ -13,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/player_prefs.h"
 
 namespace cb {
@@ -124,8 +125,9 @@ void SaveManager::RestoreObjects(const SaveGameData& data) {
       Log::Warning("Invalid element index in save data or missing RecipeBook reference.");
       continue;
     }
-    // Restored objects lie where they were saved: no bounce.
-    app.Clone(*tmpl, saved.position, saved.rotation);
+    // Restored objects lie where they were saved: no bounce, and at rest where something holds them.
+    GameObject* copy = app.Clone(*tmpl, saved.position, saved.rotation);
+    if (Rigidbody* body = copy->GetComponent<Rigidbody>()) body->Sleep();
   }
 }
 

@@ -85,6 +85,7 @@ constexpr float kJitterSpeed = 1.f;          // and is never faster than this
 constexpr int kJitterSteps = 8;              // a piece this many quiet steps on the spot only jitters
 constexpr float kHairline = 0.01f;           // a move by game code this short leaves a body at rest
 constexpr float kSameTurn = 0.99999f;        // nor does a turn this slight (the dot of the two rotations)
+constexpr float kHoldReach = 0.05f;          // what a body asked to sleep may rest on lies this close below it
 constexpr float kRestSlope = 0.3f;           // a contact normal at least this upright carries weight
 
 btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
@@ -240,6 +241,7 @@ struct PhysicsWorld::Impl {
   std::vector<Ref<Collider>> leftAwake;  // since the last step: their pairs lie still from now on
   btManifoldArray manifoldScratch;
   std::vector<btPersistentManifold*> stepManifolds;
+  std::vector<Ref<Rigidbody>> sleepAsked;  // Rigidbody::Sleep since the last step
   std::vector<ColliderEntry*> candidates;  // scratch
   std::vector<ColliderEntry*> reaching;    // scratch
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touching;  // scratch
@@ -677,6 +679,52 @@ struct PhysicsWorld::Impl {
     ++step;
   }
 
+  // Bodies game code asked to sleep settle at once, then each looks for what holds it up: the
+  // ground, or a piece below it, which it then rests on (it wakes when that one wakes or goes). One
+  // with nothing under it wakes again and falls.
+  void SettleAskedToSleep(PhysicsWorld* owner) {
+    if (sleepAsked.empty()) return;
+    std::vector<ColliderEntry*> asked;
+    for (const Ref<Rigidbody>& ref : sleepAsked) {
+      Rigidbody* rb = ref.Get();
+      ColliderEntry* e = rb && rb->gameObject() ? Primary(*rb->gameObject(), owner) : nullptr;
+      if (!e || !MaySettle(*e)) continue;
+      SettleOne(*e);
+      asked.push_back(e);
+    }
+    sleepAsked.clear();
+    struct Below : btBroadphaseAabbCallback {
+      ColliderEntry* self = nullptr;
+      btScalar middle = 0;
+      bool held = false;
+      bool process(const btBroadphaseProxy* proxy) override {
+        ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!other || other == self || !other->inWorld || other->trigger) return true;
+        if (IsGround(*other)) {
+          held = true;
+          return true;
+        }
+        btVector3 lo, hi;
+        other->body->getAabb(lo, hi);
+        if (hi.y() > middle) return true;  // beside or above it
+        held = true;
+        const Ref<Collider> ref(self->collider);
+        if (std::find(other->dependents.begin(), other->dependents.end(), ref) == other->dependents.end())
+          other->dependents.push_back(ref);
+        return true;
+      }
+    } below;
+    for (ColliderEntry* e : asked) {
+      btVector3 lo, hi;
+      e->body->getAabb(lo, hi);
+      below.self = e;
+      below.middle = (lo.y() + hi.y()) * 0.5f;
+      below.held = false;
+      broadphase.aabbTest(lo - btVector3(0, kHoldReach, 0), hi, below);
+      if (!below.held) Wake(*e);
+    }
+  }
+
   static bool Rested(const ColliderEntry& e) { return !e.settled && e.restSteps >= kSettleSteps; }
 
   void SyncAll(PhysicsWorld* owner) {
@@ -789,6 +837,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->SyncAll(this);
+  impl_->SettleAskedToSleep(this);
   impl_->WakeSleepersOnWoken();
   impl_->WakeSleepersInReach(fixedDelta);
   impl_->NoteVelocities();
@@ -924,6 +973,8 @@ bool PhysicsWorld::IsSettled(const Rigidbody& rb) {
   btRigidBody* body = BodyOf(rb);
   return body && EntryOf(body)->settled;
 }
+
+void PhysicsWorld::PutToSleep(const Rigidbody& rb) { impl_->sleepAsked.emplace_back(const_cast<Rigidbody*>(&rb)); }
 
 void PhysicsWorld::ApplyBodySettings(const Rigidbody& rb) {
   if (GameObject* object = rb.gameObject()) impl_->SyncTree(*object, this);

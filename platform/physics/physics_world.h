@@ -48,6 +48,8 @@ class PhysicsWorld : public AppService {
   // Whether the body rests settled on the ground (see physics_world.cpp).
   bool IsSettled(const Rigidbody& rb);
   void ApplyBodySettings(const Rigidbody& rb);
+  // Settles the body at the next step if it rests on something (see Rigidbody::Sleep).
+  void PutToSleep(const Rigidbody& rb);
 
  private:
   struct Impl;
