@@ -86,6 +86,8 @@ constexpr int kJitterSteps = 8;              // a piece this many quiet steps on
 constexpr float kHairline = 0.01f;           // a move by game code this short leaves a body at rest
 constexpr float kSameTurn = 0.99999f;        // nor does a turn this slight (the dot of the two rotations)
 constexpr float kHoldReach = 0.05f;          // what a body asked to sleep may rest on lies this close below it
+constexpr size_t kRestingSyncRounds = 8;     // each step syncs this share of the resting and static colliders
+constexpr size_t kRestingSyncMin = 64;       // and never fewer than this many
 constexpr float kRestSlope = 0.3f;           // a contact normal at least this upright carries weight
 
 btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
@@ -244,6 +246,8 @@ struct PhysicsWorld::Impl {
   std::vector<Ref<Rigidbody>> sleepAsked;  // Rigidbody::Sleep since the last step
   std::vector<ColliderEntry*> candidates;  // scratch
   std::vector<ColliderEntry*> reaching;    // scratch
+  std::vector<ColliderEntry*> scratch;
+  size_t syncCursor = 0;  // where the next step's share of resting and static colliders begins
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touching;  // scratch
 
   Impl() {
@@ -727,10 +731,19 @@ struct PhysicsWorld::Impl {
 
   static bool Rested(const ColliderEntry& e) { return !e.settled && e.restSteps >= kSettleSteps; }
 
-  void SyncAll(PhysicsWorld* owner) {
-    for (size_t i = 0; i < entries.size(); ++i) Sync(*entries[i], owner);
-    pending.clear();
-    Transform::TakeMoved(moved);
+  // Before a step: what moved or came (as for a query), every awake body (a field of theirs may
+  // have changed), and a share of the rest in turn, so that a field changed on a resting or static
+  // collider applies within a few steps without the step looking at the whole board.
+  void SyncForStep(PhysicsWorld* owner) {
+    SyncForQuery(owner);
+    scratch.assign(awake.begin(), awake.end());  // a sync may take a body off the list
+    for (ColliderEntry* e : scratch) Sync(*e, owner);
+    const size_t share = std::min(entries.size(), std::max(kRestingSyncMin, entries.size() / kRestingSyncRounds));
+    for (size_t i = 0; i < share; ++i) {
+      if (syncCursor >= entries.size()) syncCursor = 0;
+      ColliderEntry& e = *entries[syncCursor++];
+      if (e.listedAt < 0) Sync(e, owner);
+    }
     AfterSync();
   }
 
@@ -836,7 +849,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
-  impl_->SyncAll(this);
+  impl_->SyncForStep(this);
   impl_->SettleAskedToSleep(this);
   impl_->WakeSleepersOnWoken();
   impl_->WakeSleepersInReach(fixedDelta);
