@@ -95,6 +95,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   // The contact callbacks any of its components override (Component::ContactInterest bits).
   unsigned ContactInterests() const { return contactInterests_; }
+  // Grows whenever some object comes to hear contacts it did not hear before.
+  static uint64_t ContactInterestChanges() { return contactInterestChanges_; }
 
  private:
   friend class Scene;
@@ -117,6 +119,7 @@ class GameObject : public Object {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned contactInterests_ = 0;  // components are only ever added, never taken off
+  inline static uint64_t contactInterestChanges_ = 0;
   Scene* scene_ = nullptr;
   size_t sceneIndex_ = 0;  // where the scene keeps it
 };

@@ -50,22 +50,9 @@ void ContactTracker::Dispatch() {
   current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                  current_.end());
   std::vector<Pair> now, before;
-  if (kept_.empty()) {
-    now.swap(current_);
-  } else {
-    // A listener may have come since: who hears a kept pair is asked again.
-    for (Pair& pair : kept_) {
-      const Collider* a = pair.a.Get();
-      const Collider* b = pair.b.Get();
-      pair.heard = a && b && ((a->gameObject()->ContactInterests() | b->gameObject()->ContactInterests()) &
-                              Component::kHearsCollisions) != 0;
-    }
-    now.reserve(current_.size() + kept_.size());
-    std::merge(current_.begin(), current_.end(), kept_.begin(), kept_.end(), std::back_inserter(now), byKey);
-    current_.clear();
-    kept_.clear();
-  }
+  now.swap(current_);
   before.swap(previous_);
+  SendStillStays();
   // Every pair of this step in order (enter first when new, then stay), then the pairs that ended.
   // Pairs nobody listens to are still tracked, so a listener added later meets them as ongoing.
   auto old = before.begin();
@@ -83,6 +70,40 @@ void ContactTracker::Dispatch() {
   previous_ = std::move(now);
   before.clear();
   current_ = std::move(before);  // keeps its capacity for the next step
+}
+
+void ContactTracker::MergeInto(std::vector<Pair>& into, std::vector<Pair>& from) {
+  if (from.empty()) return;
+  const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::vector<Pair> merged;
+  merged.reserve(into.size() + from.size());
+  std::merge(std::make_move_iterator(into.begin()), std::make_move_iterator(into.end()),
+             std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()), std::back_inserter(merged),
+             byKey);
+  into.swap(merged);
+  from.clear();
+}
+
+// The standing pairs stay for whoever hears them; who hears them is asked again only when some
+// object has come to hear contacts since.
+void ContactTracker::SendStillStays() {
+  if (GameObject::ContactInterestChanges() != seenInterestChanges_) {
+    seenInterestChanges_ = GameObject::ContactInterestChanges();
+    for (Pair& pair : still_) {
+      const Collider* a = pair.a.Get();
+      const Collider* b = pair.b.Get();
+      pair.heard = a && b && ((a->gameObject()->ContactInterests() | b->gameObject()->ContactInterests()) &
+                              Component::kHearsCollisions) != 0;
+    }
+    NoteHeardStill();
+  }
+  for (size_t at : heardStill_) Send(still_[at], Phase::Stay);
+}
+
+void ContactTracker::NoteHeardStill() {
+  heardStill_.clear();
+  for (size_t i = 0; i < still_.size(); ++i)
+    if (still_[i].heard) heardStill_.push_back(i);
 }
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {

@@ -48,8 +48,8 @@ struct ColliderEntry {
   int listedAt = -1;  // its place in the awake list, -1 when it is not there
   bool stillBefore = true;  // out of the world or asleep when the step began: Bullet did not look at its pairs
   glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
-  // Settling: a dynamic body resting on static ground for a while is held still as an immovable
-  // sleeper until something moves it (see Settle and WakeSleepersInReach).
+  // Settling: a quiet piece of a cluster that stands on something settled is held still as an
+  // immovable sleeper until something moves it (see Settle and WakeSleepersInReach).
   int restSteps = 0;
   btVector3 restAnchor{0, 0, 0};  // where it was when its quiet steps began
   btVector3 supportAnchor{0, 0, 0};  // where it was when a blow woke it, with settled pieces still on it
@@ -72,10 +72,10 @@ namespace {
 constexpr float kTouchDistance = 0.01f;    // manifold points this close count as touching
 constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's fractions precise
 // Bullet puts bodies to sleep by islands of touching bodies, so on a crowded board one wandering
-// animal keeps every piece awake. Pieces resting on the ground are therefore settled one by one:
-// after this many quiet steps on static ground they become immovable sleepers that neither join
-// islands nor cost a solver row, until a moving body reaches them, game code moves them or the ground
-// under them changes.
+// animal keeps every piece awake. Quiet clusters of pieces are therefore settled by the world itself:
+// after this many quiet steps they become immovable sleepers that neither join islands nor cost a
+// solver row, until a moving body heads into them, game code moves them or the ground under them
+// changes.
 constexpr int kSettleSteps = 25;
 constexpr float kSettleSpeed = 0.3f;         // linear, units per second; a body this fast wakes what it meets
 constexpr float kSettleSpin = 0.5f;          // radians per second
@@ -236,6 +236,7 @@ struct PhysicsWorld::Impl {
   uint64_t structure = 0;  // bumped whenever colliders or rigid bodies come, go or switch
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
+  bool stillMoved = false;  // a collider that lay still has moved or left since the last step
   uint64_t step = 0;
   // What each step looks at: colliders in the world that can move (dynamic or kinematic, not
   // settled) and triggers. A settled pile and the ground cost a step nothing.
@@ -276,6 +277,7 @@ struct PhysicsWorld::Impl {
     if (!e.inWorld) return;
     world.removeRigidBody(e.body.get());
     e.inWorld = false;
+    stillMoved = true;  // its standing contacts end
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
@@ -803,7 +805,9 @@ struct PhysicsWorld::Impl {
     leftAwake.clear();
     for (ColliderEntry* e : awake) {
       e->velocityBefore = e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
+      const bool was = e->stillBefore;
       e->stillBefore = !e->body->isActive();
+      if (was && !e->stillBefore) stillMoved = true;
     }
   }
 
@@ -812,9 +816,9 @@ struct PhysicsWorld::Impl {
   static bool LayStill(const ColliderEntry* e) { return e && e->inWorld && e->stillBefore; }
 
   void CollectContacts() {
-    tracker.KeepStillContacts([](const Collider* a, const Collider* b) {
-      return a && b && LayStill(a->entry_) && LayStill(b->entry_);
-    });
+    tracker.SetStillPairsAside([](const Collider* a, const Collider* b) { return a && b && LayStill(a->entry_) && LayStill(b->entry_); },
+                               stillMoved);
+    stillMoved = false;
     for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
