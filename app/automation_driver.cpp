@@ -10,6 +10,7 @@
 #include "app/element_ids.h"
 #include "content/catalogue/element_factory.h"
 #include "content/content_service.h"
+#include "game/chronicle/run_seed.h"
 #include "platform/core/app.h"
 #include "platform/render/camera.h"
 #include "platform/core/random.h"
@@ -191,6 +192,14 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
   if (name == "catalogue") return Reply({{"catalogue", DumpCatalogue()}});
   if (name == "spawn") return Spawn(cmd);
   if (name == "drag") return Drag(cmd);
+  if (name == "screenPoint") {
+    // Where an element stands on the screen, for drivers that press the screen themselves
+    // (the browser's touch tests).
+    GameObject* object = ids.Find(cmd.at("id").get<int>());
+    if (!object) throw CommandError{"no element with that id"};
+    glm::vec2 p = ScreenPoint(object->transform().Position());
+    return Reply({{"x", p.x}, {"y", p.y}});
+  }
   if (name == "release") {
     if (!holding) throw CommandError{"nothing is held"};
     PointerTo(Input().state().pointer, false, true);
@@ -211,7 +220,11 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply({{"prefs", prefs}});
   }
   if (name == "seed") {
-    Random::Seed(static_cast<uint64_t>(Integer(cmd, "value")));
+    const long long value = Integer(cmd, "value");
+    if (value < 0) throw CommandError{"\"value\" must not be negative"};
+    Random::Seed(static_cast<uint64_t>(value));
+    // A new game started after this plays from it as well.
+    RunSeed::pending = static_cast<std::uint32_t>(static_cast<uint64_t>(value) % kSeedLimit);
     return Reply();
   }
   if (name == "quit") {

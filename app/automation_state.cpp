@@ -4,6 +4,9 @@
 
 #include "app/element_ids.h"
 #include "content/content_service.h"
+#include "game/chronicle/chronicle_json.h"
+#include "game/chronicle/chronicle_keeper.h"
+#include "game/chronicle/chronicle_store.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/creatures/animal.h"
@@ -13,10 +16,14 @@
 #include "game/goals/task_list_ui.h"
 #include "game/goals/task_manager.h"
 #include "game/crafting/element_combiner.h"
+#include "game/crafting/recipe_preview_panel.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/light_manager.h"
+#include "game/settlement/meal_forecast.h"
+#include "game/presentation/idle_villagers.h"
 #include "game/shop/get_new_item.h"
 #include "platform/core/app.h"
+#include "platform/core/screen.h"
 #include "platform/core/language.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_world.h"
@@ -63,6 +70,7 @@ json Elements(App& app, ElementIds& ids) {
     if (auto* human = o->GetComponent<Human>()) {
       entry["health"] = human->health;
       entry["isInBattle"] = human->isInBattle;
+      entry["idle"] = IsIdleVillager(*human);
     }
     if (auto* animal = o->GetComponent<Animal>()) {
       entry["health"] = animal->health;
@@ -101,7 +109,10 @@ json Settlement(App& app) {
       s["coins"] = manager->coins;
       s["food"] = manager->totalBerryFeedPower;
       s["foodNeed"] = 2 * Human::count.Get();
+      const MealForecast meal = ForecastMeal(*manager);
+      s["nextMeal"] = {{"villagers", meal.villagers}, {"foodNeeded", meal.foodNeeded}, {"hungry", meal.hungry}};
     }
+  if (auto* idle = app.FindObjectOfType<IdleVillagers>()) s["idleVillagers"] = idle->Idle().size();
   if (auto* light = app.FindObjectOfType<LightManager>()) {
     s["timeOfDay"] = light->timeOfDay;
     s["timeToEat"] = light->timeToEat;
@@ -176,6 +187,46 @@ json Interface() {
   return ui;
 }
 
+json IdOrNull(ElementIds& ids, const Ref<GameObject>& object) {
+  return object ? json(ids.IdOf(object.Get())) : json(nullptr);
+}
+
+json Ids(ElementIds& ids, const std::vector<Ref<GameObject>>& objects) {
+  json list = json::array();
+  for (const Ref<GameObject>& o : objects)
+    if (o) list.push_back(ids.IdOf(o.Get()));
+  return list;
+}
+
+json Preview(ElementIds& ids) {
+  json preview{{"mode", ""}, {"target", nullptr}, {"starts", json::array()}, {"missing", json::array()},
+               {"recipes", json::array()}, {"text", ""}};
+  const RecipePreviewPanel* panel = RecipePreviewPanel::Instance.Get();
+  if (!panel) return preview;
+  const RecipePreviewReport& r = panel->report();
+  const ElementCombiner* combiner = ElementCombiner::Instance.Get();
+  const RecipeBook* book = combiner && combiner->recipeBook ? combiner->recipeBook.get() : nullptr;
+  preview["mode"] = r.mode;
+  preview["target"] = IdOrNull(ids, r.target);
+  for (const RecipePreviewReport::Start& start : r.starts) {
+    json entry{{"recipe", start.recipeIndex}, {"ingredients", Ids(ids, start.ingredients)}, {"usedUp", Ids(ids, start.usedUp)}};
+    if (book && start.recipeIndex >= 0 && start.recipeIndex < static_cast<int>(book->recipes.size())) {
+      const Recipe& recipe = book->recipes[static_cast<size_t>(start.recipeIndex)];
+      entry["results"] = recipe.resultIndexes;
+      entry["timeToMake"] = recipe.timeToMake;
+    }
+    preview["starts"].push_back(std::move(entry));
+  }
+  for (const auto& [recipe, needs] : r.missing) {
+    json list = json::array();
+    for (const auto& [kind, count] : needs) list.push_back({{"index", kind}, {"count", count}});
+    preview["missing"].push_back({{"recipe", recipe}, {"needs", list}});
+  }
+  preview["recipes"] = r.recipes;
+  preview["text"] = r.text;
+  return preview;
+}
+
 // The local publisher's own screens, drawn over the game by the desktop: which one is up and what it
 // says.
 json PublisherScreen() {
@@ -205,6 +256,19 @@ json Landmarks(App& app) {
   return marks;
 }
 
+// The live record in the game scene (the day in progress up to date), the stored one elsewhere.
+json ChronicleState() {
+  ChronicleKeeper* keeper = ChronicleKeeper::Instance.Get();
+  const Chronicle record = keeper ? keeper->Snapshot() : ReadStoredChronicle();
+  json c = json::parse(ChronicleToJson(record));
+  const RunTotals t = record.Totals();
+  c["totals"] = {{"daysSurvived", t.daysSurvived},       {"mostVillagers", t.mostVillagers},
+                 {"foodMade", t.foodMade},               {"recipesDiscovered", t.recipesDiscovered},
+                 {"diedOfHunger", t.diedOfHunger},       {"diedInBattle", t.diedInBattle}};
+  c["counting"] = keeper && keeper->IsCounting();
+  return c;
+}
+
 }  // namespace
 
 json DumpState(App& app, ElementIds& ids) {
@@ -223,8 +287,12 @@ json DumpState(App& app, ElementIds& ids) {
   s["interface"] = Interface();
   s["publisher"] = PublisherScreen();
   s["landmarks"] = Landmarks(app);
+  s["preview"] = Preview(ids);
+  s["chronicle"] = ChronicleState();
+  s["seed"] = s["chronicle"]["seed"];
   if (Camera* camera = Camera::main())
     s["camera"] = {{"position", Vec(camera->transform().Position())}, {"size", camera->orthographicSize}};
+  s["screen"] = {Screen::width, Screen::height};
   return s;
 }
 

@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 
-#include <nlohmann/json.hpp>
-
-#include "content/content_loader.h"
+#include "app/element_looks.h"
+#include "app/screen_probe_json.h"
 #include "content/content_service.h"
 #include "content/game_setup.h"
 #include "content/shown_text_sample.h"
@@ -18,7 +16,6 @@
 #include "platform/core/log.h"
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
-#include "platform/sdl/screen_probe.h"
 #include "platform/sdl/sdl_audio_backend.h"
 
 namespace cb {
@@ -26,47 +23,6 @@ namespace {
 
 // The window's title: the game's name, as the menu shows it.
 ShownText GameTitle() { return {"村庄", "Village"}; }
-
-glm::vec4 ToColor(const RgbColor& c) { return {c.r, c.g, c.b, 1.f}; }
-
-// The catalogue's colours, for renderers whose materials do not say.
-void InstallLooks(SceneRenderer& renderer) {
-  std::map<std::string, MeshLook> byName, byMesh;
-  try {
-    for (const ElementDefinition& e : LoadGameContent().elements) {
-      MeshLook look;
-      look.color = ToColor(e.look.color);
-      if (e.look.accentColor) {
-        look.accent = ToColor(*e.look.accentColor);
-        look.hasAccent = true;
-      }
-      byName.emplace(e.name, look);
-      byMesh.emplace(e.look.mesh, look);
-    }
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("desktop: element looks unavailable: ") + e.what());
-  }
-  renderer.SetLooks(std::move(byName), std::move(byMesh));
-}
-
-void WriteProbe(App& app, SceneRenderer& renderer, const std::string& path) {
-  ScreenProbe probe = ProbeScreen(app, renderer);
-  nlohmann::json j;
-  j["width"] = probe.width;
-  j["height"] = probe.height;
-  j["meshes"] = nlohmann::json::array();
-  for (const ProbedMesh& m : probe.meshes) j["meshes"].push_back({{"object", m.object}, {"mesh", m.mesh}, {"x", m.x}, {"y", m.y}, {"underInterface", m.underInterface}});
-  if (probe.hasFloorPoint) j["floor"] = {{"x", probe.floorX}, {"y", probe.floorY}};
-  j["labels"] = nlohmann::json::array();
-  for (const ProbedLabel& l : probe.labels)
-    j["labels"].push_back({{"object", l.object},
-                           {"text", l.text},
-                           {"x", l.rect.x},
-                           {"y", l.rect.y},
-                           {"width", l.rect.width},
-                           {"height", l.rect.height}});
-  std::ofstream(path) << j.dump(1) << "\n";
-}
 
 }  // namespace
 
@@ -97,6 +53,10 @@ int RunDesktop(const DesktopArgs& args) {
   DesktopOptions desktop;
   desktop.window.hidden = screenshot;
   desktop.window.vsync = !screenshot;
+  if (args.windowWidth > 0 && args.windowHeight > 0) {
+    desktop.window.width = args.windowWidth;
+    desktop.window.height = args.windowHeight;
+  }
   desktop.window.title = GameTitle().Current();
   if (ContentService* content = ContentService::Current()) desktop.fontText = ShownTextSample(content->content());
   std::string error;
@@ -107,7 +67,7 @@ int RunDesktop(const DesktopArgs& args) {
       std::fprintf(stderr, "  Try a virtual screen: xvfb-run -a -s \"-screen 0 1280x720x24\" citybuilder ...\n");
     return 1;
   }
-  InstallLooks(runtime->renderer());
+  InstallElementLooks(runtime->renderer());
   LanguageSubscription titleFollowsLanguage;
   titleFollowsLanguage.Follow([&runtime] { runtime->window().SetTitle(GameTitle().Current()); });
   std::string first = args.scene.empty() ? DefaultFirstScene() : args.scene;
@@ -132,7 +92,7 @@ int RunDesktop(const DesktopArgs& args) {
     return runtime->Run();
   }
   int code = runtime->RunForScreenshot(std::max(args.frames, 1LL), args.screenshot);
-  if (code == 0) WriteProbe(app, runtime->renderer(), args.screenshot + ".json");
+  if (code == 0) std::ofstream(args.screenshot + ".json") << ScreenProbeJson(app, runtime->renderer()) << "\n";
   return code;
 }
 

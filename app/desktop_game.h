@@ -13,6 +13,7 @@ struct DesktopArgs {
   long long frames = -1;
   std::string screenshot;
   std::string script;  // automation commands run before the first shown frame
+  int windowWidth = 0, windowHeight = 0;  // 0: the default window size
 };
 
 // The process exit code: 0 after a normal end, 1 when the game cannot start, 2 without a display.

@@ -23,6 +23,7 @@ struct CommandLine {
   long long seed = -1;
   std::string screenshot;
   std::string script;
+  std::string window;
 };
 
 int RunHeadless(const CommandLine& cmd) {
@@ -64,12 +65,14 @@ int main(int argc, char** argv) {
   cli.add_flag("--automation", cmd.automation, "Read JSON commands from standard input (with --headless)");
   cli.add_option("--fps", cmd.fps, "Frames per second of the fixed step")->check(CLI::Range(1.0, 1000.0));
   cli.add_option("--prefs", cmd.prefs, "Preference store file (default: the user's data directory)");
-  cli.add_option("--seed", cmd.seed, "Random seed")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", cmd.seed, "Seed of the first new run (and of the random numbers), 0 to 999999999")
+      ->check(CLI::Range(0LL, 999'999'999LL));
   cli.add_option("--scene", cmd.scene, "First scene (Menu or CityBuilder)");
   cli.add_option("--frames", cmd.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", cmd.screenshot, "With --frames: write the last frame as a PNG, then exit");
   cli.add_option("--script", cmd.script, "Automation commands (one JSON object a line) to run first, as a replay")
       ->check(CLI::ExistingFile);
+  cli.add_option("--window", cmd.window, "Window size in pixels, WIDTHxHEIGHT (a phone: 844x390)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -90,6 +93,11 @@ int main(int argc, char** argv) {
     desktop.frames = cmd.frames;
     desktop.screenshot = cmd.screenshot;
     desktop.script = cmd.script;
+    if (!cmd.window.empty() &&
+        std::sscanf(cmd.window.c_str(), "%dx%d", &desktop.windowWidth, &desktop.windowHeight) != 2) {
+      std::fprintf(stderr, "citybuilder: --window wants WIDTHxHEIGHT, e.g. 844x390\n");
+      return 2;
+    }
     return cb::RunDesktop(desktop);
   }
   return RunHeadless(cmd);

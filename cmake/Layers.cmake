@@ -1,10 +1,11 @@
-# cb_layer(NAME DIR [EXCLUDE subdir...]): a static library of every .cpp under DIR.
+# cb_layer(NAME DIR [EXCLUDE path...]): a static library of every .cpp under DIR but those under
+# (or at) the excluded paths.
 # Globbing keeps new files from touching shared build files; CONFIGURE_DEPENDS re-globs on build.
 function(cb_layer name dir)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}/")
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}(/|$)")
   endforeach()
   if(NOT sources)
     set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")

@@ -13,17 +13,22 @@ constexpr float kExcludedCentreHalfSide = 10.0f;
 struct FixedKind {
   int index;
   const char* name;       // nullptr: any name
-  const char* mesh;       // nullptr: any look
+  bool food;              // needs a food look
   const char* behaviour;  // nullptr: none required
 };
 
+// A look of its own for each cooked food, and "food" for any other dish.
+bool IsFoodLook(const std::string& mesh) {
+  return mesh == "food" || mesh == "bread" || mesh == "roast" || mesh == "stew";
+}
+
 // Game code refers to these positions by number; food at 6, 17, 22 and 33 is fed by index.
 const FixedKind kFixedKinds[] = {
-    {0, "villager", nullptr, "Human"}, {3, "wood", nullptr, nullptr},
-    {4, "stone", nullptr, nullptr},    {6, "berry", nullptr, nullptr},
-    {11, "house", nullptr, nullptr},   {17, nullptr, "food", nullptr},
-    {22, nullptr, "food", nullptr},    {24, "blueprint", nullptr, "Blueprint"},
-    {33, nullptr, "food", nullptr},
+    {0, "villager", false, "Human"}, {3, "wood", false, nullptr},
+    {4, "stone", false, nullptr},    {6, "berry", false, nullptr},
+    {11, "house", false, nullptr},   {17, nullptr, true, nullptr},
+    {22, nullptr, true, nullptr},    {24, "blueprint", false, "Blueprint"},
+    {33, nullptr, true, nullptr},
 };
 
 bool IsFoodIndex(int i) { return i == 6 || i == 17 || i == 22 || i == 33; }
@@ -90,8 +95,9 @@ class Checker {
       if (e.HasBehaviour("Blueprint") && i != static_cast<size_t>(kBlueprintIndex)) {
         Problem(where + ": field \"behaviours\": only index 24 may carry \"Blueprint\"");
       }
-      if (e.look.mesh == "food" && !IsFoodIndex(static_cast<int>(i))) {
-        Problem(where + ": field \"look.mesh\": \"food\" looks edible but only 6, 17, 22 and 33 feed villagers");
+      if (IsFoodLook(e.look.mesh) && !IsFoodIndex(static_cast<int>(i))) {
+        Problem(where + ": field \"look.mesh\": \"" + e.look.mesh +
+                "\" looks edible but only 6, 17, 22 and 33 feed villagers");
       }
       if (e.price < 0) Problem(where + ": field \"price\": must not be negative");
       if (e.human && e.human->health < 1) Problem(where + ": field \"human.health\": must be at least 1");
@@ -116,9 +122,9 @@ class Checker {
         Problem(where + ": field \"name\": index " + std::to_string(fixed.index) + " must be the \"" +
                 fixed.name + "\" kind");
       }
-      if (fixed.mesh != nullptr && e.look.mesh != fixed.mesh) {
+      if (fixed.food && !IsFoodLook(e.look.mesh)) {
         Problem(where + ": field \"look.mesh\": index " + std::to_string(fixed.index) +
-                " is a food kind and needs the \"" + fixed.mesh + "\" look");
+                " is a food kind and needs a food look (bread, roast, stew or food)");
       }
       if (fixed.behaviour != nullptr && !e.HasBehaviour(fixed.behaviour)) {
         Problem(where + ": field \"behaviours\": index " + std::to_string(fixed.index) + " must carry \"" +
@@ -225,9 +231,12 @@ class Checker {
     }
     for (const auto& [name, shown] : c_.texts.elements)
       if (!elementNames.count(name)) Problem("texts.json: element \"" + name + "\": no element of that name");
-    for (const auto& [name, shown] : c_.texts.tasks)
+    // By entry, not by a structured binding: the browser's compiler cannot capture those in a lambda.
+    for (const auto& entry : c_.texts.tasks) {
+      const std::string& name = entry.first;
       if (std::none_of(tasks.begin(), tasks.end(), [&](const Task_& t) { return TaskNamesMatch(t.taskName, name); }))
         Problem("texts.json: task \"" + name + "\": no task of that name");
+    }
   }
 
   void CheckBattle() {

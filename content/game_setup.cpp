@@ -4,6 +4,7 @@
 #include "content/content_checker.h"
 #include "content/content_service.h"
 #include "content/scenes/scenes.h"
+#include "game/chronicle/run_seed.h"
 #include "game/crafting/progress_bar_template.h"
 #include "game/goals/goals_hooks.h"
 #include "game/presentation/language_setting.h"
@@ -22,7 +23,11 @@
 namespace cb {
 
 void InstallGame(App& app, GameOptions options) {
-  if (options.seed) Random::Seed(*options.seed);
+  if (options.seed) {
+    Random::Seed(*options.seed);
+    // The first new run of the program plays from it too.
+    RunSeed::pending = static_cast<std::uint32_t>(*options.seed % kSeedLimit);
+  }
   GameContent content = LoadGameContent(DataDir(options.contentDir ? *options.contentDir : DefaultContentDir()));
   for (const std::string& problem : CheckContent(content)) Log::Warning("Content: " + problem);
 
@@ -46,6 +51,8 @@ void InstallGame(App& app, GameOptions options) {
   auto* contentService = app.AddService(std::make_unique<ContentService>(std::move(content)));
   contentService->SetRecipeBook(BuildRecipeBook(app, contentService->content()));
   contentService->SetProgressBarTemplate(CreateProgressBarTemplate(app));
+  contentService->SetEffects(BuildEffectTemplates(app));
+  GiveEveryPieceThePuff(*contentService->recipeBook(), contentService->effects().puff.Get());
   InstallGoalsHooks();
   RegisterScenes(app);
 }

@@ -7,3 +7,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "${BUILD_DIR:-$root/build}"
 export SDL_AUDIODRIVER=dummy
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+"$root/scripts/test-web.sh"

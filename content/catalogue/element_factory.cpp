@@ -17,6 +17,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/localized_text.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/world_canvas.h"
 
@@ -47,12 +48,30 @@ ShownText ShownNameOf(const ElementDefinition& definition) {
   return shown;
 }
 
+// The label shown while the piece is hovered or carried: its name (or a blueprint's products) over
+// the price the volcano pays, which the game fills in when the label shows. The same size over
+// every kind, just above the piece and its health bar.
+GameObject* AddPieceLabel(App& app, GameObject& element, const ElementDefinition& definition, float width) {
+  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {width, 1.2f}, 5);
+  const float scale = definition.look.scale;
+  label->transform().SetLocalScale(glm::vec3(1.f / scale));
+  label->transform().SetLocalPosition({0.f, (ElementHalfHeight(definition) + 1.05f) / scale, 0.f});
+  Text* price = AddWorldLabel(app, *label, "Price Text", "", 0.44f);
+  price->gameObject()->GetComponent<RectTransform>()->anchorMax.y = 0.42f;
+  return label;
+}
+
+// The main line of a piece's label, in the upper part of it.
+Text* AddLabelLine(App& app, GameObject& label, const std::string& name, const std::string& text) {
+  Text* line = AddWorldLabel(app, label, name, text, 0.6f);
+  line->gameObject()->GetComponent<RectTransform>()->anchorMin.y = 0.42f;
+  return line;
+}
+
 void AddNameLabel(App& app, GameObject& element, const ElementDefinition& definition) {
-  GameObject* label = CreateWorldCanvasTemplate(app, "Name Text Canvas", &element, {3.f, 0.6f}, 5);
-  label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.6f, 0.f});
+  GameObject* label = AddPieceLabel(app, element, definition, 3.6f);
   const ShownText shown = ShownNameOf(definition);
-  Text* text = AddWorldLabel(app, *label, "Name Text", shown.Current(), 0.45f);
-  text->gameObject()->AddComponent<LocalizedText>(shown);
+  AddLabelLine(app, *label, "Name Text", shown.Current())->gameObject()->AddComponent<LocalizedText>(shown);
   label->SetActive(false);
 }
 
@@ -95,14 +114,15 @@ void LinkDeathSpawns(RecipeBook& book, const GameContent& content) {
   }
 }
 
-// The blueprint's own label, always shown: the products of the recipe it reveals.
+// The blueprint's label names the products of the recipe it reveals; like a name it shows while
+// the blueprint is hovered or carried.
 void AddBlueprint(App& app, GameObject& element, const ElementDefinition& definition) {
   auto* blueprint = element.AddComponent<Blueprint>();
-  GameObject* label = CreateWorldCanvasTemplate(app, "Blueprint Text Canvas", &element, {4.f, 0.6f}, 5);
-  label->transform().SetLocalPosition({0.f, ElementHalfHeight(definition) / definition.look.scale + 0.5f, 0.f});
+  GameObject* label = AddPieceLabel(app, element, definition, 6.f);
   // The blueprint writes its own label (and rewrites it when the language changes).
-  AddWorldLabel(app, *label, "Blueprint Text", ShownNameOf(definition).Current(), 0.4f);
-  blueprint->blueprintTextPath = "Blueprint Text Canvas/Blueprint Text";
+  AddLabelLine(app, *label, "Blueprint Text", ShownNameOf(definition).Current());
+  label->SetActive(false);
+  blueprint->blueprintTextPath = "Name Text Canvas/Blueprint Text";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The game scene's view controls and shop: the camera control on the main camera, the drag area
 // behind the board that pans it, the zoom slider, and the shop button with its level hint, notice
 // and blueprint tutorial.
-#include <cmath>
-
 #include "content/content_service.h"
+#include "content/scenes/hud_kit.h"
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "game/presentation/camera_control.h"
@@ -57,10 +57,9 @@ CameraControl* AddCameraControl(UiKit& kit, CityBuilderParts& parts) {
   control->minY = -36.f;
   control->maxY = 10.f;
 
-  Slider* zoom = kit.MakeSlider(parts.canvas, "Zoom Slider", {anchor::Right, {-40, 80}, {44, 280}},
-                                {0.55f, 0.78f, 0.95f, 1.f}, true);
+  Slider* zoom = kit.MakeSlider(parts.canvas, "Zoom Slider", hud::ZoomSliderPlacement(), {0.55f, 0.78f, 0.95f, 1.f}, true);
   zoom->direction = SliderDirection::BottomToTop;
-  kit.Label(parts.canvas, "Zoom Caption", ShownText{"缩放", "Zoom"}, {anchor::Right, {-22, -85}, {80, 40}}, 28.f);
+  kit.Label(parts.canvas, "Zoom Caption", ShownText{"缩放", "Zoom"}, hud::ZoomCaptionPlacement(), 26.f);
   control->sizeSlider = zoom;
   // The wheel and pinch leave the view alone while the player scrolls these panels.
   control->taskPanelRect = PanelRect(parts.scene, "Task Panel");
@@ -77,35 +76,25 @@ GameObject* Notice(UiKit& kit, GameObject* parent, const std::string& name, cons
   return panel;
 }
 
-// The glide to a bought item ends in the board camera's own view (its angle and height, the item in
-// the middle of the screen): with other angles the whole board would turn after every purchase.
-void AimGlideLikeTheBoardCamera(const Scene& scene, GetNewItem& shop) {
-  for (const auto& object : scene.Objects()) {
-    if (!object->GetComponent<Camera>()) continue;
-    const Transform& t = object->transform();
-    const glm::vec3 forward = t.Forward();
-    if (forward.y > -0.05f) return;  // a camera that does not look down at the board
-    shop.cameraRotation = {glm::degrees(std::asin(-forward.y)), glm::degrees(std::atan2(forward.x, forward.z)), 0.f};
-    const glm::vec3 lookedAt = t.Position() + forward * (-t.Position().y / forward.y);
-    shop.cameraOffset = t.Position() - lookedAt - glm::vec3(0.f, GetNewItem::kSpawnHeight, 0.f);
-    return;
-  }
-}
-
 void AddShop(UiKit& kit, CityBuilderParts& parts) {
-  Button* button = kit.MakeButton(parts.canvas, "Shop Button", "", {anchor::BottomRight, {-24, 24}, {320, 150}});
+  const Placement at = hud::ShopButtonPlacement();
+  Button* button = kit.MakeButton(parts.canvas, "Shop Button", "", at);
+  GameObject* icon = kit.Panel(button->gameObject(), "Icon", {anchor::Top, {0, -10}, {72, 72}}, palette::DarkInk);
+  icon->GetComponent<Image>()->sprite = "icon_shop";
+  icon->GetComponent<Image>()->raycastTarget = false;
   auto* shop = button->gameObject()->AddComponent<GetNewItem>();
-  shop->buyButtonText = kit.Label(button->gameObject(), "Shop Button Text", "", {anchor::Center, {0, 0}, {300, 130}},
-                                  32.f, TextAnchor::MiddleCenter, palette::DarkInk);
-  shop->buttonLevelText = kit.Label(parts.canvas, "Shop Level Text", "", {anchor::BottomRight, {-24, 184}, {460, 90}},
-                                    28.f);
+  shop->buyButtonText = kit.Label(button->gameObject(), "Shop Button Text", "", {anchor::Bottom, {0, 6}, {at.size.x - 12, 110}},
+                                  24.f, TextAnchor::MiddleCenter, palette::DarkInk);
+  shop->buttonLevelText = kit.Label(parts.canvas, "Shop Level Text", "", hud::ShopNoticePlacement(96, {460, 90}), 28.f);
   shop->notEnoughText = Notice(kit, parts.canvas, "Not Enough Coins Text", ShownText{"金币不够!", "Not enough coins!"},
-                               {anchor::BottomRight, {-24, 280}, {320, 80}}, {1.f, 0.75f, 0.7f, 0.95f});
+                               hud::ShopNoticePlacement(0, {320, 80}), {1.f, 0.75f, 0.7f, 0.95f});
   shop->notEnoughText->SetActive(false);
-  shop->blueprintTutorial = Notice(kit, parts.canvas, "Blueprint Tutorial",
-                                   ShownText{"点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.",
-                                             "Tap the magic button: 1 coin buys something new, maybe a blueprint."},
-                                   {anchor::BottomRight, {-360, 24}, {520, 150}}, {0.98f, 0.92f, 0.74f, 0.95f});
+  // In the tutorials' one place on screen, shown in its turn.
+  GameObject* slot = parts.ui.tutorialSlot ? parts.ui.tutorialSlot : parts.canvas;
+  shop->blueprintTutorial =
+      TutorialPanel(kit, slot, "Blueprint Tutorial",
+                    {"点这个神奇按钮, 花 1 枚金币买新东西, 还可能买到蓝图.",
+                     "Tap the magic button: 1 coin buys something new, maybe a blueprint."});
   shop->audioSource = parts.sfx;
   shop->clickSound = Resources::LoadAudioClip("Audio/click");
   if (parts.content) {
@@ -113,7 +102,6 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
     shop->UseTables(parts.content->content().shop);
   }
   button->onClick.Add([shop] { shop->GetItem(); });
-  AimGlideLikeTheBoardCamera(parts.scene, *shop);
   auto* hover = button->gameObject()->AddComponent<HoverEvents>();
   hover->onPointerEnter.Add([shop] { shop->ShowButtonLevel(); });
   hover->onPointerExit.Add([shop] { shop->HideButtonLevel(); });

@@ -1,6 +1,12 @@
-// The game scene's interface: the counters along the top, the speed button, the day's feeding bar,
-// the overlays that tint stopped and fast time, the tutorials, the reward buttons, and the hunger and
-// game-over panels above everything.
+// The game scene's interface: the counters and the tutorial slot along the top, the speed and menu
+// buttons down the right, the goals' buttons, the reward group and the zoom down the left, the
+// overlays that tint stopped and fast time, and the hunger and game-over panels above everything.
+//
+// The board stays free: at the default camera the top strip, the two side columns and the corners
+// below them lie outside the starting board and outside every spot where a purchase or a reward
+// can land, on a desktop window and on a phone held sideways (see hud_layout.h).
+#include "content/scenes/hud_kit.h"
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "platform/core/game_object.h"
@@ -12,21 +18,107 @@
 namespace cb {
 namespace {
 
-// A counter: a small caption above a large number.
-Text* Counter(UiKit& kit, GameObject* bar, const std::string& name, const ShownText& caption, float x,
-              const std::string& initial) {
-  GameObject* cell = kit.Panel(bar, name + " Cell", {anchor::Left, {x, 0}, {220, 110}}, {0, 0, 0, 0});
-  cell->GetComponent<Image>()->raycastTarget = false;
-  kit.Label(cell, name + " Caption", caption, {anchor::Top, {0, -8}, {220, 34}}, 28.f);
-  return kit.Label(cell, name, initial, {anchor::Bottom, {0, 8}, {220, 64}}, 52.f);
+using namespace hud;
+
+constexpr glm::vec4 kCoinGold{0.98f, 0.8f, 0.3f, 1.f};
+constexpr glm::vec4 kBerryRed{0.9f, 0.3f, 0.35f, 1.f};
+constexpr glm::vec4 kVillagerBlue{0.55f, 0.72f, 0.95f, 1.f};
+
+GameObject* Invisible(UiKit& kit, GameObject* parent, const std::string& name, Placement at) {
+  GameObject* o = kit.Panel(parent, name, at, {0, 0, 0, 0});
+  o->GetComponent<Image>()->raycastTarget = false;
+  return o;
 }
 
-GameObject* Tutorial(UiKit& kit, GameObject* canvas, const std::string& name, const ShownText& hint, Placement at) {
-  GameObject* panel = kit.Panel(canvas, name, at, {0.98f, 0.92f, 0.74f, 0.95f});
-  panel->GetComponent<Image>()->raycastTarget = false;
-  kit.Label(panel, name + " Text", hint, {anchor::Center, {0, 0}, {at.size.x - 30, at.size.y - 20}}, 30.f,
-            TextAnchor::MiddleCenter, palette::DarkInk);
-  return panel;
+// The counters: day, coins, food, the coming meal, villagers, and the idle villagers' button.
+void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
+  GameObject* bar = kit.Panel(canvas, "Top Bar", {anchor::TopLeft, {kEdge, -kTopGap}, {kTopBarWidth, kTopBarHeight}},
+                              glm::vec4(glm::vec3(palette::Panel), 0.92f));
+  bar->GetComponent<Image>()->raycastTarget = false;
+  // "第100天" still fits.
+  ui.dayText = kit.Label(bar, "Day Text", Shown("第1天", "Day 1"), {anchor::Left, {6, 0}, {146, kTopBarHeight}}, 38.f);
+  ui.coinsText = IconCounter(kit, bar, "Coins Text", {"金币", "Coins"}, "icon_coins", kCoinGold,
+                             {anchor::Left, {154, 0}, {150, kTopBarHeight}}, "0");
+  ui.berryText = IconCounter(kit, bar, "Berries Text", {"食物", "Food"}, "icon_berries", kBerryRed,
+                             {anchor::Left, {306, 0}, {180, kTopBarHeight}}, "0/0");
+
+  // The coming meal: how long until it, what it needs and who would go hungry.
+  GameObject* meal = Invisible(kit, bar, "Meal Cell", {anchor::Left, {492, 0}, {380, kTopBarHeight}});
+  kit.Label(meal, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::TopLeft, {0, -4}, {140, 32}},
+            22.f, TextAnchor::MiddleLeft);
+  ui.feedingSlider = kit.MakeSlider(meal, "Feeding Slider", {anchor::TopRight, {-6, -12}, {230, 16}},
+                                    {0.95f, 0.72f, 0.25f, 1.f}, false);
+  ui.feedingSlider->SetMinValue(-70.f);
+  ui.feedingSlider->SetMaxValue(50.f);
+  ui.feedingSlider->SetValueWithoutNotify(-70.f);
+  ui.mealForecastText = kit.Label(meal, "Meal Forecast Text", ShownText{"", ""}, {anchor::BottomLeft, {0, 4}, {376, 38}},
+                                  26.f, TextAnchor::MiddleLeft);
+
+  ui.peopleText = IconCounter(kit, bar, "People Text", {"村民", "Villagers"}, "icon_villager", kVillagerBlue,
+                              {anchor::Left, {876, 0}, {150, kTopBarHeight}}, "0");
+  ui.idleButton = IconButton(kit, bar, "Idle Villagers Button", {"空闲", "Idle"}, "icon_idle",
+                             {anchor::Left, {1030, 0}, {160, kTopBarHeight - 12}}, {palette::ButtonDark, palette::Ink, 24.f});
+  // The count sits beside the caption: "zz 空闲 3".
+  ui.idleCountText = kit.Label(ui.idleButton->gameObject(), "Idle Villagers Text", "0",
+                               {anchor::Right, {-8, 0}, {44, kTopBarHeight - 12}}, 36.f, TextAnchor::MiddleRight);
+}
+
+// The one tutorial on screen, at the top right above the speed button, and its "next" button.
+void BuildTutorialSlot(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
+  GameObject* slot = TutorialSlot(kit, canvas);
+  ui.tutorialSlot = slot;
+  auto tutorial = [&](const std::string& name, const ShownText& hint) { return TutorialPanel(kit, slot, name, hint); };
+  ui.dragTutorial = tutorial("Drag Tutorial", {"按住并拖动村民, 把他放到树上去砍柴.", "Press and drag a villager onto a tree to chop wood."});
+  ui.eatTutorial = tutorial("Eat Tutorial", {"每天结束时, 每个村民要吃 2 份食物. 去采些浆果吧!",
+                                             "At the end of each day every villager eats 2 food. Go and pick some berries!"});
+  ui.speedTutorial = tutorial("Speed Tutorial", {"点击右上角的按钮可以暂停或加快时间.",
+                                                 "The button at the top right stops or speeds up time."});
+  ui.saleTutorial = tutorial("Sale Tutorial", {"把东西扔进火山就能换金币.", "Throw things into the volcano for coins."});
+  ui.tutorialNextButton = kit.MakeButton(slot, "Tutorial Next Button", ShownText{"知道了", "Got it"},
+                                         {anchor::Right, {0, 0}, {kTutorialButtonWidth, kTopBarHeight}}, palette::Button, 26.f);
+  ui.tutorialNextButton->gameObject()->SetActive(false);
+}
+
+// Down the right: the speed, the pause panel, the pause menu and the way back to the main menu,
+// each told apart by its icon and caption.
+void BuildRightColumn(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
+  ui.speedButton = kit.MakeButton(canvas, "Speed Button", "", RightColumn(0, kSpeedButtonHeight));
+  ui.speedButton->gameObject()->GetComponent<Image>()->sprite = "speed_normal";
+  ui.speedCaption = kit.Label(ui.speedButton->gameObject(), "Speed Caption", ShownText{"正常速度", "Normal"},
+                              {anchor::Bottom, {0, 4}, {kColumnWidth - 8, 36}}, 24.f, TextAnchor::MiddleCenter, palette::DarkInk);
+  ui.menuButton = IconButton(kit, canvas, "Menu Button", {"主菜单", "Main menu"}, "icon_home", RightColumn(3));
+}
+
+void BuildLeftColumn(UiKit& kit, GameObject* canvas) {
+  GameObject* rewards = kit.Panel(canvas, "Reward Bar", LeftColumn(2, kRewardBarHeight), {0.f, 0.f, 0.f, 0.35f});
+  rewards->GetComponent<Image>()->raycastTarget = false;
+  kit.Label(rewards, "Reward Caption", ShownText{"看广告", "Watch an ad"}, {anchor::Top, {0, -4}, {kColumnWidth, 30}}, 22.f);
+  const IconStyle reward{palette::Button, palette::DarkInk, 24.f};
+  const glm::vec2 size{kColumnWidth - 12, kRewardButtonHeight};
+  IconButton(kit, rewards, "AddBerriesBtn", {"浆果", "Berries"}, "icon_berries", {anchor::Top, {0, -RewardButtonY(0)}, size}, reward);
+  IconButton(kit, rewards, "AddPeopleBtn", {"村民", "Villager"}, "icon_villager", {anchor::Top, {0, -RewardButtonY(1)}, size}, reward);
+  IconButton(kit, rewards, "AddCoinsBtn", {"5 金币", "5 coins"}, "icon_coins", {anchor::Top, {0, -RewardButtonY(2)}, size}, reward);
+}
+
+// The meal screen: its title and outcome, once the rule of the meal, and resume. The chronicle grows
+// the card at its bottom for its chart.
+void BuildHungerPanel(UiKit& kit, GameObject* popups, CityBuilderInterface& ui) {
+  ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
+  GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {900, 560}}, palette::Panel);
+  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"},
+                             {anchor::Top, {0, -24}, {840, 90}}, 64.f);
+  ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Top, {0, -120}, {840, 110}}, 42.f);
+  Text* rule = kit.Label(card, "First Meal Text",
+                         ShownText{"每到吃饭时间, 每个村民要吃 2 份食物, 先吃最早的食物. 只吃到 1 份的村民掉 2 点生命, "
+                                   "一点也没吃到的掉 4 点, 生命耗尽就会饿死. 食物数字旁边会提前告诉你下一餐够不够.",
+                                   "At every meal each villager eats 2 food, the oldest first. A villager who gets only 1 "
+                                   "loses 2 health, one who gets none loses 4, and one out of health starves. The note "
+                                   "beside the food counter tells you ahead whether the next meal is covered."},
+                         {anchor::Top, {0, -236}, {840, 164}}, 28.f, TextAnchor::UpperCenter, {0.95f, 0.85f, 0.6f, 1.f});
+  ui.firstMealExplanation = rule->gameObject();
+  ui.firstMealExplanation->SetActive(false);
+  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"}, {anchor::Bottom, {0, 36}, {320, 100}});
+  ui.hungerPanel->SetActive(false);
 }
 
 }  // namespace
@@ -43,62 +135,14 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
 
   GameObject* canvas = kit.ScreenCanvas("Canvas", 0);
   ui.canvas = canvas;
-  GameObject* bar = kit.Panel(canvas, "Top Bar", {anchor::TopLeft, {24, -20}, {940, 120}}, palette::Panel);
-  ui.dayText = kit.Label(bar, "Day Text", Shown("第1天", "Day 1"), {anchor::Left, {20, 0}, {220, 110}}, 56.f);
-  ui.coinsText = Counter(kit, bar, "Coins Text", ShownText{"金币", "Coins"}, 250, "0");
-  ui.berryText = Counter(kit, bar, "Berries Text", ShownText{"食物", "Food"}, 480, "0/0");
-  ui.peopleText = Counter(kit, bar, "People Text", ShownText{"村民", "Villagers"}, 710, "0");
-
-  ui.speedButton = kit.MakeButton(canvas, "Speed Button", "", {anchor::TopRight, {-24, -20}, {130, 130}});
-  ui.speedButton->gameObject()->GetComponent<Image>()->sprite = "speed_normal";
-  ui.menuButton = kit.MakeButton(canvas, "Menu Button", ShownText{"菜单", "Menu"},
-                                 {anchor::TopRight, {-170, -20}, {130, 130}},
-                                 palette::ButtonDark, 34.f);
-  ui.menuButton->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
-
-  ui.feedingSlider = kit.MakeSlider(canvas, "Feeding Slider", {anchor::Top, {0, -160}, {620, 26}},
-                                    {0.95f, 0.72f, 0.25f, 1.f}, false);
-  ui.feedingSlider->SetMinValue(-70.f);
-  ui.feedingSlider->SetMaxValue(50.f);
-  ui.feedingSlider->SetValueWithoutNotify(-70.f);
-  kit.Label(canvas, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"},
-            {anchor::Top, {-400, -152}, {200, 40}}, 28.f);
-
-  GameObject* rewards = kit.Panel(canvas, "Reward Bar", {anchor::Left, {24, -60}, {230, 420}}, {0, 0, 0, 0});
-  rewards->GetComponent<Image>()->raycastTarget = false;
-  kit.MakeButton(rewards, "AddBerriesBtn", ShownText{"看广告: 浆果", "Ad: Berries"},
-                 {anchor::Top, {0, 0}, {230, 120}}, palette::Button, 30.f);
-  kit.MakeButton(rewards, "AddPeopleBtn", ShownText{"看广告: 村民", "Ad: Villager"},
-                 {anchor::Center, {0, 0}, {230, 120}}, palette::Button, 30.f);
-  kit.MakeButton(rewards, "AddCoinsBtn", ShownText{"看广告: 金币", "Ad: Coins"},
-                 {anchor::Bottom, {0, 0}, {230, 120}}, palette::Button, 30.f);
-
-  ui.dragTutorial = Tutorial(kit, canvas, "Drag Tutorial",
-                             ShownText{"按住并拖动村民, 把他放到树上去砍柴.",
-                                       "Press and drag a villager onto a tree to chop wood."},
-                             {anchor::Bottom, {-330, 40}, {760, 110}});
-  ui.eatTutorial = Tutorial(kit, canvas, "Eat Tutorial",
-                            ShownText{"每天结束时, 每个村民要吃 2 份食物. 去采些浆果吧!",
-                                      "At the end of each day every villager eats 2 food. Go and pick some berries!"},
-                            {anchor::Bottom, {-330, 170}, {760, 110}});
-  ui.speedTutorial = Tutorial(kit, canvas, "Speed Tutorial",
-                              ShownText{"点击右上角的按钮可以暂停或加快时间.",
-                                        "The button at the top right stops or speeds up time."},
-                              {anchor::TopRight, {-24, -170}, {560, 110}});
-  ui.saleTutorial = Tutorial(kit, canvas, "Sale Tutorial",
-                             ShownText{"把东西扔进火山就能换金币.", "Throw things into the volcano for coins."},
-                             {anchor::Right, {-150, -200}, {480, 110}});
+  BuildTopBar(kit, canvas, ui);
+  BuildTutorialSlot(kit, canvas, ui);
+  BuildRightColumn(kit, canvas, ui);
+  BuildLeftColumn(kit, canvas);
 
   GameObject* popups = kit.ScreenCanvas("Popup Canvas", 10);
   ui.popups = popups;
-  ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {820, 520}}, palette::Panel);
-  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"},
-                             {anchor::Top, {0, -40}, {760, 90}}, 64.f);
-  ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Center, {0, 10}, {760, 180}}, 42.f);
-  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"},
-                                   {anchor::Bottom, {0, 40}, {320, 110}});
-  ui.hungerPanel->SetActive(false);
+  BuildHungerPanel(kit, popups, ui);
 
   ui.gameOverPanel = kit.Overlay(popups, "Game Over Panel", {0.05f, 0.f, 0.f, 0.7f}, true);
   GameObject* gameOverCard =

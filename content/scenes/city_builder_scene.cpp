@@ -5,6 +5,7 @@
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "game/board/board_layers.h"
+#include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/crafting/element_combiner.h"
 #include "game/menus/game_scene.h"
@@ -87,7 +88,7 @@ void PlaceStartingBoard(const ContentService& content) {
     const GameObject* tmpl = book.Template(p.elementIndex);
     if (!tmpl) continue;
     float lift = ElementHalfHeight(content.content().elements[p.elementIndex]);
-    App::Current().Clone(*tmpl, {p.x, lift, p.z}, glm::quat(1, 0, 0, 0));
+    DraggableObject::ArrivesQuietly(App::Current().Clone(*tmpl, {p.x, lift, p.z}, glm::quat(1, 0, 0, 0)));
   }
 }
 
@@ -121,6 +122,8 @@ void BuildCityBuilderScene(Scene& scene) {
   manager->peopleText = ui.peopleText;
   manager->timeButton = ui.speedButton;
   manager->timeButtonSpritesArray = {"speed_stopped", "speed_normal", "speed_fast"};
+  manager->timeButtonCaption = ui.speedCaption;
+  manager->mealForecastText = ui.mealForecastText;
   manager->freezeOverlay = ui.freezeOverlay;
   manager->speedOverlay = ui.speedOverlay;
   manager->eatTutorial = ui.eatTutorial;
@@ -153,6 +156,7 @@ void BuildCityBuilderScene(Scene& scene) {
   hunger->outcomeText = ui.hungerOutcome;
   hunger->resumeButton = ui.resumeButton;
   hunger->gameOverPanel = ui.gameOverPanel;
+  hunger->firstMealExplanation = ui.firstMealExplanation;
   ui.resumeButton->onClick.Add([hunger] { hunger->ResumeGame(); });
 
   GameObject* gameOverObject = scene.Create("Game Over Manager");
@@ -170,6 +174,12 @@ void BuildCityBuilderScene(Scene& scene) {
   AddGoalsToCityBuilder(parts);
   AddCreaturesToCityBuilder(parts);
   AddCameraToCityBuilder(parts);
+  AddRecipeHelpToCityBuilder(parts);
+  AddTutorialsToCityBuilder(parts);
+  AddIdleVillagersToCityBuilder(parts);
+  AddChronicleToCityBuilder(parts);
+  AddEffectsToCityBuilder(parts);
+  BindHoverSoundToButtons(scene, manager);
 
   if (content && content->recipeBook()) PlaceStartingBoard(*content);
 }

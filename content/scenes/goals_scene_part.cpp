@@ -1,6 +1,8 @@
 // The goals' part of the game scene: the task manager, the task list and blueprint panels with the
 // buttons that open and close them, and the row and card templates the panels clone.
 #include "content/content_service.h"
+#include "content/scenes/hud_kit.h"
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "game/goals/blueprint_ui.h"
@@ -22,11 +24,12 @@ namespace {
 constexpr int kGoalsPanelOrder = 5;
 constexpr float kTaskPanelWidth = 760.f;
 constexpr float kTaskRowHeight = 74.f;
-constexpr float kBlueprintPanelWidth = 1240.f;
-// Two columns of cards: every recipe of the book fits the panel with text large enough to read.
-constexpr int kCardColumns = 2;
+constexpr float kBlueprintPanelWidth = hud::kBlueprintPanelWidth;
+// Three columns of cards: every recipe of the book fits the panel, which stays below the counters
+// on a phone too, with text large enough to read.
+constexpr int kCardColumns = hud::kBlueprintCardColumns;
 constexpr float kCardSpacing = 6.f;
-constexpr float kCardWidth = (kBlueprintPanelWidth - 40.f - kCardSpacing) / kCardColumns;
+constexpr float kCardWidth = (kBlueprintPanelWidth - 40.f - kCardSpacing * (kCardColumns - 1)) / kCardColumns;
 constexpr float kCardHeight = 62.f;
 
 GameObject* ListContent(Scene& scene, GameObject* panel, const std::string& name, float top, float spacing,
@@ -76,12 +79,10 @@ void AddTasks(CityBuilderParts& parts, UiKit& kit, GameObject* panels, GameObjec
   // no task manager was there to reset the last one.
   if (parts.content) manager->taskListAsset = std::make_shared<TaskList>(parts.content->content().tasks);
 
-  Button* open = kit.MakeButton(parts.canvas, "Tasks Button", ShownText{"任务", "Tasks"},
-                                {anchor::TopLeft, {24, -160}, {220, 90}});
+  Button* open = IconButton(kit, parts.canvas, "Tasks Button", {"任务", "Tasks"}, "icon_tasks", hud::LeftColumn(0));
   size_t rows = parts.content ? parts.content->content().tasks.tasks.size() : 0;
   float height = 90.f + kTaskRowHeight * static_cast<float>(rows > 0 ? rows : 1) + 20.f;
-  GameObject* panel = kit.Panel(panels, "Task Panel", {anchor::TopLeft, {24, -270}, {kTaskPanelWidth, height}},
-                                palette::Panel);
+  GameObject* panel = kit.Panel(panels, "Task Panel", hud::TaskPanelPlacement(height), palette::Panel);
   kit.Label(panel, "Task Panel Title", ShownText{"任务", "Tasks"}, {anchor::Top, {0, -14}, {400, 60}}, 44.f);
   Button* close = kit.MakeButton(panel, "Close Task Panel Button", ShownText{"关闭", "Close"},
                                  {anchor::TopRight, {-14, -14}, {120, 60}},
@@ -113,10 +114,9 @@ void AddBlueprints(CityBuilderParts& parts, UiKit& kit, GameObject* panels, Game
   SharedRecipeBook book = parts.content ? parts.content->recipeBook() : nullptr;
   int recipes = book ? static_cast<int>(book->recipes.size()) : 0;
 
-  Button* open = kit.MakeButton(parts.canvas, "Blueprints Button", ShownText{"蓝图", "Blueprints"},
-                                {anchor::TopLeft, {264, -160}, {220, 90}});
-  GameObject* panel = kit.Panel(panels, "Blueprint Panel", {anchor::Center, {0, -20}, {kBlueprintPanelWidth, 1020}},
-                                palette::Panel);
+  Button* open =
+      IconButton(kit, parts.canvas, "Blueprints Button", {"蓝图", "Blueprints"}, "icon_blueprint", hud::LeftColumn(1));
+  GameObject* panel = kit.Panel(panels, "Blueprint Panel", hud::BlueprintPanelPlacement(), palette::Panel);
   kit.Label(panel, "Blueprint Panel Title", ShownText{"蓝图", "Blueprints"}, {anchor::Top, {0, -10}, {400, 56}}, 40.f);
   Button* close = kit.MakeButton(panel, "Close Blueprint Panel Button", ShownText{"关闭", "Close"},
                                  {anchor::TopRight, {-14, -10}, {120, 56}}, palette::ButtonDark, 28.f);

@@ -2,6 +2,7 @@
 // publisher's information buttons, the settings panel and the music.
 #include "content/scenes/hover_relay.h"
 #include "content/scenes/menu_parts.h"
+#include "content/scenes/new_game_confirmation.h"
 #include "content/content_service.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/store_page.h"
@@ -69,6 +70,8 @@ void BuildMenuScene(Scene& scene) {
   store->onClick.Add([menu] { menu->Wishlist(); });
   store->gameObject()->AddComponent<HoverRelay>()->onEnter = [menu] { menu->OnHover(); };
   settings.closeButton->onClick.Add([menu] { menu->CloseSettingsPanel(); });
+  menu->newGameConfirmation = BuildNewGameConfirmation(kit, popups, *menu);
+  AddSeedEntryToMenu(kit, canvas, popups, menu);
 
   auto* info = scene.Create("Publisher Buttons")->AddComponent<Button3>();
   const glm::vec2 small{240, 80};

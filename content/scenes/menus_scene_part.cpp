@@ -1,6 +1,9 @@
-// The game scene's pause menus: the pause menu (Escape or its button) with resume, settings, the
-// main menu and the store page; the simple pause panel with continue and a reload; the music.
+// The game scene's pause menus: the pause menu (Escape or its "options" button, a gear) with resume,
+// settings, the main menu and the store page; the simple pause panel (its button shows two bars)
+// with continue and a reload; the music.
 #include "content/scenes/hover_relay.h"
+#include "content/scenes/hud_kit.h"
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/store_page.h"
@@ -13,6 +16,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace cb {
 namespace {
@@ -24,10 +28,20 @@ Button* DarkButton(UiKit& kit, GameObject* parent, const std::string& name, cons
   return button;
 }
 
+// The icon of the button that opened a card, beside the card's title.
+void TitleIcon(UiKit& kit, GameObject* card, const std::string& icon) {
+  GameObject* o = kit.Panel(card, "Title Icon", {anchor::TopLeft, {40, -40}, {70, 70}}, palette::Ink);
+  auto* image = o->GetComponent<Image>();
+  image->sprite = icon;
+  image->raycastTarget = false;
+}
+
 void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   GameObject* menuPanel = kit.Overlay(parts.popups, "Pause Menu", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(menuPanel, "Pause Menu Card", {anchor::Center, {0, 0}, {720, 680}}, palette::Panel);
-  kit.Label(card, "Pause Menu Title", ShownText{"暂停", "Paused"}, {anchor::Top, {0, -30}, {640, 90}}, 64.f);
+  // Named like the button that opens it, with the same gear: not to be taken for the pause panel.
+  TitleIcon(kit, card, "icon_options");
+  kit.Label(card, "Pause Menu Title", ShownText{"选项", "Options"}, {anchor::Top, {40, -30}, {560, 90}}, 64.f);
   const glm::vec2 size{420, 100};
   Button* resume = kit.MakeButton(card, "Resume Game Button", ShownText{"继续游戏", "Resume"},
                                   {anchor::Top, {0, -150}, size});
@@ -49,9 +63,7 @@ void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   pause->settingsPanel = settings.panel;
   pause->storePageUrl = kStorePageUrl;
 
-  Button* open = DarkButton(kit, parts.canvas, "Pause Menu Button", ShownText{"选项", "Options"},
-                            {anchor::TopRight, {-316, -20}, {130, 130}},
-                            34.f);
+  Button* open = IconButton(kit, parts.canvas, "Pause Menu Button", {"选项", "Options"}, "icon_options", hud::RightColumn(2));
   open->onClick.Add([pause] { pause->PauseGame(); });
   resume->onClick.Add([pause] { pause->ResumeGame(); });
   settingsButton->onClick.Add([pause] { pause->OpenSettings(); });
@@ -65,8 +77,8 @@ void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
 void AddPausePanel(CityBuilderParts& parts, UiKit& kit) {
   GameObject* panel = kit.Overlay(parts.popups, "Pause Panel", {0.f, 0.f, 0.f, 0.55f}, true);
   GameObject* card = kit.Panel(panel, "Pause Panel Card", {anchor::Center, {0, 0}, {640, 420}}, palette::Panel);
-  kit.Label(card, "Pause Panel Title", ShownText{"游戏已暂停", "Game Paused"},
-            {anchor::Top, {0, -30}, {560, 90}}, 60.f);
+  TitleIcon(kit, card, "icon_pause");
+  kit.Label(card, "Pause Panel Title", ShownText{"游戏已暂停", "Game Paused"}, {anchor::Top, {40, -30}, {480, 90}}, 60.f);
   Button* resume = kit.MakeButton(card, "Resume Pause Button", ShownText{"继续", "Continue"},
                                   {anchor::Center, {0, -10}, {380, 100}});
   Button* reload = DarkButton(kit, card, "Reload Pause Button", ShownText{"重新载入", "Reload"},
@@ -75,8 +87,7 @@ void AddPausePanel(CityBuilderParts& parts, UiKit& kit) {
 
   auto* pause = parts.scene.Create("Pause Panel Manager")->AddComponent<G_Pause>();
   pause->pausePanel = panel;
-  Button* open = DarkButton(kit, parts.canvas, "Pause Button", ShownText{"暂停", "Pause"},
-                            {anchor::TopRight, {-462, -20}, {130, 130}}, 34.f);
+  Button* open = IconButton(kit, parts.canvas, "Pause Button", {"暂停", "Pause"}, "icon_pause", hud::RightColumn(1));
   open->onClick.Add([pause] { pause->Pause(); });
   resume->onClick.Add([pause] { pause->ExitGame(); });
   reload->onClick.Add([pause] { pause->Menu(); });

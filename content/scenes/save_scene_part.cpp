@@ -4,6 +4,7 @@
 #include "content/scenes/scene_builders.h"
 #include "game/persistence/city_builder_initializer.h"
 #include "game/persistence/save_manager.h"
+#include "game/persistence/running_state_keeper.h"
 #include "platform/core/scene.h"
 
 namespace cb {
@@ -27,6 +28,7 @@ GameObject* CreateSaveManager(Scene& scene, const ContentService* content) {
 void AddSaveToCityBuilder(CityBuilderParts& parts) {
   CreateSaveManager(parts.scene, parts.content);
   parts.scene.Create("City Builder Initializer")->AddComponent<CityBuilderInitializer>();
+  parts.scene.Create("Running State Keeper")->AddComponent<RunningStateKeeper>();
 }
 
 }  // namespace cb

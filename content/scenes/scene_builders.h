@@ -16,7 +16,13 @@ struct CityBuilderInterface {
   Text* berryText = nullptr;
   Text* peopleText = nullptr;
   Button* speedButton = nullptr;
+  Text* speedCaption = nullptr;
   Button* menuButton = nullptr;
+  Text* mealForecastText = nullptr;
+  Button* idleButton = nullptr;
+  Text* idleCountText = nullptr;
+  GameObject* tutorialSlot = nullptr;  // the tutorials' one place on screen
+  Button* tutorialNextButton = nullptr;
   Slider* feedingSlider = nullptr;
   GameObject* freezeOverlay = nullptr;
   GameObject* speedOverlay = nullptr;
@@ -27,6 +33,7 @@ struct CityBuilderInterface {
   GameObject* hungerPanel = nullptr;
   Text* hungerTitle = nullptr;
   Text* hungerOutcome = nullptr;
+  GameObject* firstMealExplanation = nullptr;
   Button* resumeButton = nullptr;
   GameObject* gameOverPanel = nullptr;
   Button* gameOverMenuButton = nullptr;
@@ -61,6 +68,25 @@ void AddSaveToCityBuilder(CityBuilderParts& parts);
 void AddCameraToCityBuilder(CityBuilderParts& parts);
 
 void AddCreaturesToCityBuilder(CityBuilderParts& parts);
+// The recipe preview by the pointer and the blueprint panel's count of unknown recipes; after the
+// goals, whose panel it adds to.
+void AddRecipeHelpToCityBuilder(CityBuilderParts& parts);
+// The tutorials one at a time, and the idle villagers' marks and button (after the shop, whose
+// tutorial joins the others).
+void AddTutorialsToCityBuilder(CityBuilderParts& parts);
+void AddIdleVillagersToCityBuilder(CityBuilderParts& parts);
+// The run's chronicle: its keeper, the meal chart, the game-over summary, the pause menu's seed and
+// chronicle panel. Call it after the pause menus.
+void AddChronicleToCityBuilder(CityBuilderParts& parts);
+
+class MenuManager;
+class UiKit;
+// The menu's new game from a typed seed.
+void AddSeedEntryToMenu(UiKit& kit, GameObject* canvas, GameObject* popups, MenuManager* menu);
+// The puffs', sales' and finished recipes' feedback.
+void AddEffectsToCityBuilder(CityBuilderParts& parts);
+// The hover sound on every button of the scene not bound to one yet (after every part).
+void BindHoverSoundToButtons(Scene& scene, GameManager* manager);
 
 void BuildMenuScene(Scene& scene);
 void BuildCityBuilderScene(Scene& scene);

@@ -28,8 +28,9 @@ Slider* Row(UiKit& kit, GameObject* card, const std::string& name, const ShownTe
 
 Toggle* MakeToggle(UiKit& kit, GameObject* card, const std::string& name, float y) {
   GameObject* box = kit.Panel(card, name, {anchor::Top, {130, y - 4}, {56, 56}}, {0.1f, 0.08f, 0.06f, 0.85f});
-  GameObject* mark = kit.Panel(box, "Checkmark", {anchor::Center, {0, 0}, {36, 36}}, kFill);
+  GameObject* mark = kit.Panel(box, "Checkmark", {anchor::Center, {0, 0}, {44, 44}}, kFill);
   mark->GetComponent<Image>()->raycastTarget = false;
+  mark->GetComponent<Image>()->sprite = "tick";
   auto* toggle = box->AddComponent<Toggle>();
   toggle->graphicPath = "Checkmark";
   return toggle;

@@ -11,10 +11,14 @@
 namespace cb {
 
 class Component;
+class GameObject;
 
 struct DragHooks {
   // BattleManager::Instance->TryStartBattle(position, radius).
   static inline ProcessWide<std::function<void(glm::vec3 position, float radius)>> tryStartBattle{nullptr};
+  // Whether dropping `carried` on `target` would start or join a fight (a villager on an animal, or
+  // the other way round); empty: no battles in the scene.
+  static inline ProcessWide<std::function<bool(GameObject& carried, GameObject& target)>> wouldFight{nullptr};
   // The scene's CameraControl; the drag only flips its enabled switch.
   static inline ProcessWide<std::function<Component*()>> findCameraControl{nullptr};
 };

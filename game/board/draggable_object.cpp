@@ -6,6 +6,8 @@
 
 #include "game/board/drag_hooks.h"
 #include "game/board/element.h"
+#include "game/board/hover_label.h"
+#include "game/board/piece_sold.h"
 #include "game/board/save_hook.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
@@ -70,7 +72,14 @@ void DraggableObject::OnCreate() {
   }
 }
 
-void DraggableObject::OnStart() { SpawnPoof(); }
+GameObject* DraggableObject::ArrivesQuietly(GameObject* piece) {
+  if (DraggableObject* drag = piece ? piece->GetComponent<DraggableObject>() : nullptr) drag->puffOnArrival = false;
+  return piece;
+}
+
+void DraggableObject::OnStart() {
+  if (puffOnArrival) SpawnPoof();
+}
 
 void DraggableObject::OnUpdate() {
   ctrlHeld = AnyControlHeld();
@@ -81,8 +90,12 @@ void DraggableObject::OnUpdate() {
 
 void DraggableObject::OnRemove() {
   // An object that goes while on the pointer never drops; without this the camera would stay locked.
-  if (isDragging) anyObjectBeingDragged_ = false;
+  if (isDragging) {
+    anyObjectBeingDragged_ = false;
+    ClearAimedPiece();
+  }
   isDragging = false;
+  if (carried_.Get().Get() == this) carried_ = Ref<DraggableObject>();
 }
 
 void DraggableObject::OnMouseDown() { PickUp(); }
@@ -96,10 +109,14 @@ void DraggableObject::OnMouseUp() {
   Drop();
 }
 
-void DraggableObject::OnMouseOver() { SetOutlineWhite(); }
+void DraggableObject::OnMouseOver() {
+  // While a piece is carried, the outline tells where its drop would do something (OutlineAimedPiece).
+  if (IsAnyObjectBeingDragged() && !isDragging) return;
+  SetOutlineWhite();
+}
 
 void DraggableObject::OnMouseExit() {
-  if (!isDragging) SetOutlineBlack();
+  if (!isDragging && aimedAt_.Get().Get() != this) SetOutlineBlack();
 }
 
 void DraggableObject::CtrlDown() { FollowPointer(); }
@@ -109,6 +126,8 @@ void DraggableObject::CtrlUp() { Drop(); }
 void DraggableObject::PickUp() {
   isDragging = true;
   anyObjectBeingDragged_ = true;
+  carried_ = Ref<DraggableObject>(this);
+  HoverLabel::PickedUp(*this);
   SetOutlineWhite();
   if (pickupSound && audioSource) audioSource->PlayOneShot(pickupSound);
   OnElementPickedUp.Raise(element.Get());
@@ -118,16 +137,59 @@ void DraggableObject::FollowPointer() {
   if (!isDragging) return;
   RaycastHit hit;
   if (PointerHit(terrainLayer, hit)) transform().SetPosition(hit.point + glm::vec3(0.f, floatHeight, 0.f));
+  OutlineAimedPiece();
+}
+
+DropAim DraggableObject::CurrentAim() const {
+  RaycastHit ground;
+  const glm::vec3 groundPoint = PointerHit(terrainLayer, ground)
+                                    ? ground.point
+                                    : transform().Position() - glm::vec3(0.f, isDragging ? floatHeight : kDropLift, 0.f);
+  // Only a piece this drop would combine with or fight is aimed at (and outlined); over any other
+  // the drop lands on the ground under the pointer as it always did.
+  GameObject* piece = PieceUnderPointer();
+  if (piece && (piece == gameObject() || !WouldReactWith(*piece, piece->transform().Position()))) piece = nullptr;
+  return AimDrop(piece, groundPoint, kDropLift);
+}
+
+bool DraggableObject::WouldReactWith(GameObject& target, glm::vec3 centre) const {
+  if (!element) return false;
+  if (const ElementCombiner* combiner = ElementCombiner::Instance.Get();
+      combiner && !combiner->PreviewDropAt(*element, centre, kDropRadius).starts.empty())
+    return true;
+  const auto& wouldFight = DragHooks::wouldFight.Get();
+  return wouldFight && wouldFight(*gameObject(), target);
+}
+
+void DraggableObject::OutlineAimedPiece() {
+  const DropAim aim = CurrentAim();
+  DraggableObject* next = aim.target ? aim.target->GetComponent<DraggableObject>() : nullptr;
+  DraggableObject* previous = aimedAt_.Get().Get();
+  if (previous != next) {
+    if (previous && !previous->isDragging) previous->SetOutlineBlack();
+    aimedAt_ = Ref<DraggableObject>(next);
+  }
+  if (next) next->SetOutlineWhite();
+}
+
+void DraggableObject::ClearAimedPiece() {
+  if (DraggableObject* previous = aimedAt_.Get().Get(); previous && !previous->isDragging) previous->SetOutlineBlack();
+  aimedAt_ = Ref<DraggableObject>();
 }
 
 void DraggableObject::Drop() {
   if (!isDragging) return;
   if (dropSound && audioSource) audioSource->PlayOneShot(dropSound);
 
+  // Aimed while this piece still counts as carried, so the ray looks past it.
+  const DropAim aim = CurrentAim();
   RaycastHit ground;
-  if (PointerHit(terrainLayer, ground)) transform().SetPosition(ground.point + glm::vec3(0.f, kDropLift, 0.f));
+  if (PointerHit(terrainLayer, ground)) transform().SetPosition(aim.landing);
   isDragging = false;
   anyObjectBeingDragged_ = false;
+  if (carried_.Get().Get() == this) carried_ = Ref<DraggableObject>();
+  ClearAimedPiece();
+  HoverLabel::Dropped(*this);
 
   RaycastHit under;
   if (PointerHit(kDefaultRaycastLayers, under) && cachedCollider && under.collider == cachedCollider.Get()) {
@@ -136,8 +198,8 @@ void DraggableObject::Drop() {
     SetOutlineBlack();
   }
 
-  // Matching may spawn or remove objects; read the position once, before it runs.
-  const glm::vec3 position = transform().Position();
+  // Around the piece aimed at, or where this one lies; read once, before matching spawns or removes.
+  const glm::vec3 position = aim.target ? aim.centre : transform().Position();
   if (ElementCombiner* combiner = ElementCombiner::Instance.Get()) combiner->TryStartCombination(position, kDropRadius);
   if (DragHooks::tryStartBattle.Get()) DragHooks::tryStartBattle.Get()(position, kDropRadius);
 }
@@ -146,10 +208,10 @@ void DraggableObject::OnTriggerStay(Collider& other) {
   if (sold_ || gameObject()->IsRemoving()) return;
   if (!other.gameObject() || !other.gameObject()->CompareTag(kSellTag)) return;
   if (isDragging || !element || element->unsellable) return;
-  Sell();
+  Sell(*other.gameObject());
 }
 
-void DraggableObject::Sell() {
+void DraggableObject::Sell(GameObject& zone) {
   GameManager* manager = gameManager.Get();
   if (!manager) {
     // Selling without the settlement would destroy the element for nothing: it stays where it is.
@@ -167,6 +229,7 @@ void DraggableObject::Sell() {
   }
 
   UpdateTaskProgress(kSellTask, 1);
+  OnPieceSold->Raise({&zone, gameObject(), element->price});
   SpawnPoof();
   Remove(gameObject());
   SaveGameDelayed();
@@ -188,14 +251,15 @@ void DraggableObject::SetOutlineColor(glm::vec4 color) {
   }
 }
 
+// The label goes with the white outline, one piece's label at a time (see HoverLabel).
 void DraggableObject::SetOutlineWhite() {
   SetOutlineColor(kWhite);
-  if (GameObject* label = nameText.Get(); label && !label->activeSelf()) label->SetActive(true);
+  HoverLabel::Show(*this);
 }
 
 void DraggableObject::SetOutlineBlack() {
   SetOutlineColor(kBlack);
-  if (GameObject* label = nameText.Get(); label && label->activeSelf()) label->SetActive(false);
+  HoverLabel::Hide(*this);
 }
 
 }  // namespace cb

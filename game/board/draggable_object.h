@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board/board_layers.h"
+#include "game/board/drop_target.h"
 #include "game/board/element_picked_up.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -37,8 +38,11 @@ class DraggableObject : public Behaviour<DraggableObject> {
   static inline Event<Element*>& OnElementPickedUp = cb::OnElementPickedUp;
   // From a pick-up until the next drop of any object; only this class writes it.
   static bool IsAnyObjectBeingDragged() { return anyObjectBeingDragged_; }
+  // The piece picked up last while it is still carried; null otherwise.
+  static DraggableObject* Carried() { return carried_.Get().Get(); }
 
   Ref<GameObject> poofEffect;  // template; may be absent
+  bool puffOnArrival = true;   // false for pieces laid out with the board (a new game's, a loaded one)
   LayerMask terrainLayer = kGroundMask;
   float floatHeight = 1.0f;
   bool isDragging = false;
@@ -54,6 +58,11 @@ class DraggableObject : public Behaviour<DraggableObject> {
   Ref<Component> cameraControl;
 
   bool IsDragging() const { return isDragging; }
+  // Where a drop now would land and look for recipes and fights (drop_target.h).
+  DropAim CurrentAim() const;
+  // A piece laid out with the board (a new game's, a loaded game's) was there all along: it shows
+  // up without a puff. Returns the piece.
+  static GameObject* ArrivesQuietly(GameObject* piece);
 
   void OnCreate() override;
   void OnStart() override;
@@ -68,17 +77,23 @@ class DraggableObject : public Behaviour<DraggableObject> {
 
  private:
   static inline ProcessWide<bool> anyObjectBeingDragged_{false};
+  static inline ProcessWide<Ref<DraggableObject>> carried_{{}};
+  // The piece the carried one is aimed at and would combine with or fight: the only one outlined.
+  static inline ProcessWide<Ref<DraggableObject>> aimedAt_{{}};
 
   void CtrlDown();
   void CtrlUp();
   void PickUp();
   void FollowPointer();
   void Drop();
-  void Sell();
+  void Sell(GameObject& zone);
   void SetOutlineColor(glm::vec4 color);
   void SetOutlineWhite();
   void SetOutlineBlack();
   void SpawnPoof();
+  void OutlineAimedPiece();
+  void ClearAimedPiece();
+  bool WouldReactWith(GameObject& target, glm::vec3 centre) const;
 
   bool sold_ = false;  // a sale is final even if the object overlaps the volcano again this frame
   bool warnedNoManager_ = false;

@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/board/save_hook.h"
 #include "game/board/weighted_result.h"
+#include "game/crafting/combination_completed.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
 #include "game/crafting/produced_tasks.h"
@@ -84,13 +86,29 @@ void ElementCombiner::StartCombinationProcess(const std::vector<Element*>& usedE
   StartCycle(raw);
 }
 
+void ElementCombiner::ResumeCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex,
+                                               float elapsed) {
+  if (usedElements.empty()) return;
+  for (Element* e : usedElements)
+    if (e->isBeingCombined) return;  // already at work elsewhere
+  glm::vec3 centre(0.0f);
+  for (Element* e : usedElements) centre += e->transform().Position();
+  centre /= static_cast<float>(usedElements.size());
+  const size_t before = activeCombinations.size();
+  StartCombinationProcess(usedElements, recipeIndex, centre);
+  if (activeCombinations.size() <= before) return;
+  CombinationProcess& process = *activeCombinations.back();
+  process.elapsed = std::max(0.0f, elapsed);
+  SetProgress(process, process.timeToMake > 0.0f ? process.elapsed / process.timeToMake : 1.0f);
+}
+
 void ElementCombiner::StartCycle(CombinationProcess* process) {
   RoutineHandle handle = StartRoutine(CombinationRoutine(process));
   if (IsActive(process)) process->routine = handle;
 }
 
 Routine ElementCombiner::CombinationRoutine(CombinationProcess* process) {
-  float elapsed = 0.0f;
+  process->elapsed = 0.0f;
   SetProgress(*process, 0.0f);
   // At least one frame per cycle, even for a zero time: a repeating cycle must never complete
   // inside its own start.
@@ -99,10 +117,10 @@ Routine ElementCombiner::CombinationRoutine(CombinationProcess* process) {
       CancelCombination(*process, true);
       co_return;
     }
-    elapsed += Time::deltaTime * GameManager::gameSpeed;
-    SetProgress(*process, process->timeToMake > 0.0f ? elapsed / process->timeToMake : 1.0f);
+    process->elapsed += Time::deltaTime * GameManager::gameSpeed;
+    SetProgress(*process, process->timeToMake > 0.0f ? process->elapsed / process->timeToMake : 1.0f);
     co_await NextFrame();
-  } while (elapsed < process->timeToMake);
+  } while (process->elapsed < process->timeToMake);
 
   if (!AllIngredientsExist(*process)) {
     CancelCombination(*process, true);
@@ -134,12 +152,16 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
   const RecipeBook& catalogue = book ? *book : empty;
   const int templateCount = static_cast<int>(catalogue.possibleElements.size());
   const glm::quat noRotation(1.0f, 0.0f, 0.0f, 0.0f);
+  // Around the pile, not on it: the workers stay visible and the results stay out of its next match.
+  LandingRing ring(process.centerPosition);
   auto spawn = [&](int e) {
     const GameObject* tmpl = catalogue.Template(e);
     if (!tmpl) return;
-    GameObject* result = Clone(*tmpl, process.centerPosition, noRotation);
+    const glm::vec3 spot = ring.Next() + glm::vec3(0.0f, process.centerPosition.y, 0.0f);
+    GameObject* result = Clone(*tmpl, spot, noRotation);
     if (Element* element = result->GetComponent<Element>()) element->Bounce();
     CheckForTaskUpdates(e);
+    OnElementProduced.Raise(e);
   };
   if (process.recipeIndex >= 0 && process.recipeIndex < static_cast<int>(catalogue.recipes.size())) {
     const Recipe& recipe = catalogue.recipes[static_cast<size_t>(process.recipeIndex)];
@@ -156,10 +178,12 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
     }
   }
 
+  OnCombinationCompleted->Raise(glm::vec3(process.centerPosition.x, 0.f, process.centerPosition.z));
+
   if (!IsBlueprintDiscovered(process.recipeIndex)) {
     if (const GameObject* tmpl = templateCount > kBlueprintIndex ? catalogue.Template(kBlueprintIndex) : nullptr) {
-      GameObject* blueprint =
-          Clone(*tmpl, process.centerPosition + glm::vec3(0.0f, kBlueprintLift, 0.0f), noRotation);
+      const glm::vec3 spot = ring.Next() + glm::vec3(0.0f, process.centerPosition.y + kBlueprintLift, 0.0f);
+      GameObject* blueprint = Clone(*tmpl, spot, noRotation);
       MarkAccidentalBlueprint(*blueprint, process.recipeIndex);
     } else {
       Log::Warning("Blueprint template index 24 is not valid!");

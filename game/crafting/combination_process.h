@@ -19,6 +19,7 @@ struct CombinationProcess {
   int recipeIndex = -1;
   glm::vec3 centerPosition{0.0f};  // x, z of the ingredients' mean; y fixed at 2
   float timeToMake = 0.0f;
+  float elapsed = 0.0f;  // game time into the current cycle; the save keeps it
   Ref<GameObject> sliderGO;
   Ref<Slider> slider;  // may be absent: the combination runs without a progress display
   RoutineHandle routine;

@@ -63,29 +63,13 @@ std::vector<Element*> ElementCombiner::SelectElementsForRecipe(const Recipe& rec
 void ElementCombiner::TryStartCombination(glm::vec3 position, float radius) {
   const std::vector<Element*> elements = GetNearbyElements(position, radius);
   if (elements.empty() || !recipeBook) return;
-  IngredientPool pool = BuildIngredientPool(elements);
   // Keep the book alive for the whole walk, whatever the processes started here do.
   const SharedRecipeBook book = recipeBook;
-  const std::vector<int> order = book->MatchingOrder();
-
-  // Each start takes its ingredients out of the pool, so the walk restarts from the largest recipe
-  // and ends after a pass that forms nothing.
-  bool started = true;
-  while (started && !pool.empty()) {
-    started = false;
-    for (int recipeIndex : order) {
-      const Recipe& recipe = book->recipes[static_cast<size_t>(recipeIndex)];
-      // A recipe without ingredients would match forever.
-      if (recipe.ingredientIndexes.empty() || !CanFormRecipe(recipe, pool)) continue;
-      const std::vector<Element*> used = SelectElementsForRecipe(recipe, pool);
-      glm::vec3 centre(0.0f);
-      for (Element* e : used) centre += e->transform().Position();
-      centre /= static_cast<float>(used.size());
-      StartCombinationProcess(used, recipeIndex, centre);
-      RemoveFromPool(pool, used);
-      started = true;
-      break;
-    }
+  for (const PlannedMatch& match : PlanMatches(*book, BuildIngredientPool(elements))) {
+    glm::vec3 centre(0.0f);
+    for (Element* e : match.used) centre += e->transform().Position();
+    centre /= static_cast<float>(match.used.size());
+    StartCombinationProcess(match.used, match.recipeIndex, centre);
   }
 }
 

@@ -8,8 +8,10 @@
 
 #include "game/board/recipe_book.h"
 #include "game/crafting/combination_process.h"
+#include "game/crafting/drop_preview.h"
 #include "game/crafting/recipe_matching.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
@@ -27,6 +29,8 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   Ref<GameObject> sliderParent;
   // Boxed so the routine of a process can hold it across frames while the list changes.
   std::vector<std::unique_ptr<CombinationProcess>> activeCombinations;
+  // Every element a completed combination makes, by element index (the chronicle listens).
+  Event<int> OnElementProduced;
 
   ElementCombiner() = default;
   // A copy runs nothing: running processes belong to the manager that started them.
@@ -40,8 +44,15 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   static bool CanFormRecipe(const Recipe& recipe, const IngredientPool& indexToElements);
   static std::vector<Element*> SelectElementsForRecipe(const Recipe& recipe, const IngredientPool& indexToElements);
 
+  // What a drop of `carried` at `centre` would start now, and what known recipes its pile still
+  // needs (element_combiner_preview.cpp). Pieces being carried are no part of the pile.
+  DropPreview PreviewDropAt(Element& carried, glm::vec3 centre, float radius) const;
+
   // Running combinations (combination_cycle.cpp).
   void StartCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex, glm::vec3 combineCenter);
+  // A combination a loaded game had running, `elapsed` game seconds into its cycle. Ingredients that
+  // are already taken leave it out.
+  void ResumeCombinationProcess(const std::vector<Element*>& usedElements, int recipeIndex, float elapsed);
   Routine CombinationRoutine(CombinationProcess* process);
   void CompleteCombination(CombinationProcess& process);
   void CancelCombination(CombinationProcess& process, bool removeFromList);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/board/element.h"
+#include "game/board/recipe_book.h"
 
 namespace cb {
 namespace {
@@ -56,6 +57,26 @@ void RemoveFromPool(IngredientPool& pool, const std::vector<Element*>& used) {
     std::erase(it->second, e);
     if (it->second.empty()) pool.erase(it);
   }
+}
+
+std::vector<PlannedMatch> PlanMatches(const RecipeBook& book, IngredientPool pool) {
+  std::vector<PlannedMatch> plan;
+  const std::vector<int> order = book.MatchingOrder();
+  bool started = true;
+  while (started && !pool.empty()) {
+    started = false;
+    for (int recipeIndex : order) {
+      const Recipe& recipe = book.recipes[static_cast<size_t>(recipeIndex)];
+      // A recipe without ingredients would match forever.
+      if (recipe.ingredientIndexes.empty() || !CanFormRecipe(recipe, pool)) continue;
+      PlannedMatch match{recipeIndex, SelectElementsForRecipe(recipe, pool)};
+      RemoveFromPool(pool, match.used);
+      plan.push_back(std::move(match));
+      started = true;
+      break;
+    }
+  }
+  return plan;
 }
 
 }  // namespace cb

@@ -24,4 +24,17 @@ std::vector<Element*> SelectElementsForRecipe(const Recipe& recipe, const Ingred
 // Takes the used elements out of the pool, dropping kinds that run empty.
 void RemoveFromPool(IngredientPool& pool, const std::vector<Element*>& used);
 
+struct RecipeBook;
+
+// One combination a drop starts: the recipe and the ingredients it takes.
+struct PlannedMatch {
+  int recipeIndex = -1;
+  std::vector<Element*> used;
+};
+
+// Every combination a drop over this pool starts, in the order it starts them: the largest recipe
+// the pool can form first (book order among equals), its ingredients taken out, and again from the
+// largest until a pass forms nothing. Recipes without ingredients never match.
+std::vector<PlannedMatch> PlanMatches(const RecipeBook& book, IngredientPool pool);
+
 }  // namespace cb

@@ -58,6 +58,12 @@ void BattleManager::OnCreate() {
   DragHooks::tryStartBattle = [self = Ref<BattleManager>(this)](glm::vec3 position, float radius) {
     if (self) self->TryStartBattle(position, radius);
   };
+  // A villager dropped on a living animal fights it, and an animal dropped on a villager.
+  DragHooks::wouldFight = [](GameObject& carried, GameObject& target) {
+    auto alive = [](auto* p) { return p && p->health > 0; };
+    return (alive(carried.GetComponent<Human>()) && alive(target.GetComponent<Animal>())) ||
+           (alive(carried.GetComponent<Animal>()) && alive(target.GetComponent<Human>()));
+  };
 }
 
 void BattleManager::OnEnable() {
@@ -74,6 +80,7 @@ void BattleManager::OnRemove() {
   if (Instance.Get() != this) return;
   Instance.Reset();
   DragHooks::tryStartBattle = nullptr;
+  DragHooks::wouldFight = nullptr;
 }
 
 void BattleManager::Unsubscribe() {

@@ -54,6 +54,7 @@ void Human::ChangeHealth(int amount) {
 }
 
 void Human::Die() {
+  if (!dying_ && gameManager) gameManager->events.villagerDied.Raise();
   dying_ = true;
   Remove(gameObject());
   if (count <= 0) {

@@ -2,6 +2,7 @@
 
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
+#include "game/persistence/kept_settings.h"
 #include "game/settlement/run_reset_hooks.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
@@ -21,6 +22,7 @@ void MenuManager::OnStart() {
   audioSource = gameObject()->GetComponent<AudioSource>();
   if (loadGameButton) loadGameButton->SetActive(PlayerPrefs::HasKey("SaveGameData"));
   if (settingsPanel) settingsPanel->SetActive(false);
+  if (newGameConfirmation) newGameConfirmation->SetActive(false);
 }
 
 void MenuManager::PlayClickSound() {
@@ -33,7 +35,27 @@ void MenuManager::OnHover() {
 
 void MenuManager::NewGame() {
   PlayClickSound();
-  PlayerPrefs::DeleteAll();
+  // One click must never lose a saved game.
+  if (newGameConfirmation && PlayerPrefs::HasKey("SaveGameData")) {
+    newGameConfirmation->SetActive(true);
+    return;
+  }
+  StartNewGame();
+}
+
+void MenuManager::ConfirmNewGame() {
+  PlayClickSound();
+  if (newGameConfirmation) newGameConfirmation->SetActive(false);
+  StartNewGame();
+}
+
+void MenuManager::CancelNewGame() {
+  PlayClickSound();
+  if (newGameConfirmation) newGameConfirmation->SetActive(false);
+}
+
+void MenuManager::StartNewGame() {
+  EraseStoredGameKeepingSettings();
   ResetRunProgress();
   PlayerPrefs::SetInt("FinishedEatTutorial", 0);
   PlayerPrefs::SetInt("FinishedSpeedTutorial", 0);

@@ -1,6 +1,7 @@
 #pragma once
-// The main menu: new game (wipes the stored run), load game (only with a save), the settings
-// panel, quit and the store page. The scene binds its buttons to these operations.
+// The main menu: new game (wipes the stored run, after asking when a saved game exists), load game
+// (only with a save), the settings panel, quit and the store page. The scene binds its buttons to
+// these operations.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ class MenuManager : public Behaviour<MenuManager> {
   std::shared_ptr<AudioClip> clickSound;
   Ref<GameObject> loadGameButton;  // shown only when a save exists
   Ref<GameObject> settingsPanel;
+  // Asks before a new game replaces a saved one; without it a new game starts at once.
+  Ref<GameObject> newGameConfirmation;
   std::string startingSceneName = "CityBuilder";
   std::string loadGameSceneName = "CityBuilder";
   Ref<AudioSource> audioSource;    // taken from the manager's own object at start
@@ -26,6 +29,8 @@ class MenuManager : public Behaviour<MenuManager> {
 
   void OnHover();
   void NewGame();
+  void ConfirmNewGame();
+  void CancelNewGame();
   void LoadGame();
   void OpenSettingsPanel();
   void CloseSettingsPanel();
@@ -36,6 +41,7 @@ class MenuManager : public Behaviour<MenuManager> {
 
  private:
   void PlayClickSound();
+  void StartNewGame();
 };
 
 }  // namespace cb

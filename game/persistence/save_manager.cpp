@@ -8,6 +8,7 @@
 #include "game/board/save_hook.h"
 #include "game/goals/task_record.h"
 #include "game/persistence/save_game_data.h"
+#include "game/persistence/running_state.h"
 #include "game/persistence/save_sections.h"
 #include "platform/core/app.h"
 #include "platform/core/time.h"
@@ -41,11 +42,13 @@ void SaveManager::OnRemove() {
 
 void SaveManager::SaveGame() {
   SaveGameData data;
+  std::vector<const GameObject*> savedObjects;  // beside data.objects, for the running state
   for (DraggableObject* draggable : App::Current().FindObjectsOfType<DraggableObject>()) {
     const Element* element = draggable->gameObject()->GetComponent<Element>();
     if (!element) continue;
     const Transform& t = draggable->transform();
     data.objects.push_back({element->elementIndex, t.Position(), t.Rotation()});
+    savedObjects.push_back(draggable->gameObject());
   }
   if (const auto& readTasks = SaveSections::readTasks.Get()) {
     if (std::optional<std::vector<TaskProgress>> tasks = readTasks())
@@ -59,6 +62,7 @@ void SaveManager::SaveGame() {
   }
 
   PlayerPrefs::SetString(kSaveKey, SaveGameDataToJson(data));
+  StoreRunningState(savedObjects);
   // Without the blueprints there is no counter to read: keep the stored one rather than zero it.
   const auto& readIndex = SaveSections::readNextRecipeIndex.Get();
   PlayerPrefs::SetInt(kBlueprintIndexKey, readIndex ? readIndex() : PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
@@ -107,28 +111,34 @@ void SaveManager::LoadGame() {
   if (parsed.skippedEntries > 0)
     Log::Warning("Save data: skipped " + std::to_string(parsed.skippedEntries) + " malformed entries.");
 
-  RestoreObjects(*parsed.data);
+  const std::vector<GameObject*> restored = RestoreObjects(*parsed.data);
   RestoreBlueprints(*parsed.data);
   RestoreTasks(*parsed.data);
+  RestoreStoredRunningState(restored);
 
   Log::Info("Game loaded.");
   if (const auto& refresh = SaveSections::refreshBlueprintPanel.Get()) refresh();
   isLoading = false;
 }
 
-void SaveManager::RestoreObjects(const SaveGameData& data) {
+std::vector<GameObject*> SaveManager::RestoreObjects(const SaveGameData& data) {
   App& app = App::Current();
   for (DraggableObject* draggable : app.FindObjectsOfType<DraggableObject>()) app.Remove(draggable->gameObject());
+  std::vector<GameObject*> restored;
   for (const SaveObjectData& saved : data.objects) {
     const GameObject* tmpl = recipeBook ? recipeBook->Template(saved.elementIndex) : nullptr;
     if (!tmpl) {
       Log::Warning("Invalid element index in save data or missing RecipeBook reference.");
+      restored.push_back(nullptr);
       continue;
     }
-    // Restored objects lie where they were saved: no bounce, and at rest where something holds them.
-    GameObject* copy = app.Clone(*tmpl, saved.position, saved.rotation);
-    if (Rigidbody* body = copy->GetComponent<Rigidbody>()) body->Sleep();
+    // Restored objects lie where they were saved: no bounce, no puff, and at rest where something
+    // holds them.
+    GameObject* copy = DraggableObject::ArrivesQuietly(app.Clone(*tmpl, saved.position, saved.rotation));
+    if (Rigidbody* body = copy ? copy->GetComponent<Rigidbody>() : nullptr) body->Sleep();
+    restored.push_back(copy);
   }
+  return restored;
 }
 
 void SaveManager::RestoreBlueprints(const SaveGameData& data) {
@@ -145,7 +155,7 @@ void SaveManager::RestoreBlueprints(const SaveGameData& data) {
     return;
   }
   for (const SaveBlueprintData& saved : data.blueprints) {
-    GameObject* copy = app.Clone(*blueprintTemplate, saved.position, saved.rotation);
+    GameObject* copy = DraggableObject::ArrivesQuietly(app.Clone(*blueprintTemplate, saved.position, saved.rotation));
     restoreBlueprint(*copy, saved.recipeIndex);
   }
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 // Writes the board, the task progress and the blueprints to the preference store as one JSON text,
-// and rebuilds the board from it. One manager lives for the whole program: the first one kept
+// with the clock and the running combinations under a key of their own, and rebuilds the board
+// from them. One manager lives for the whole program: the first one kept
 // across scenes, later copies remove themselves.
 #include <string>
+#include <vector>
 
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
@@ -37,7 +39,8 @@ class SaveManager : public Behaviour<SaveManager> {
   Routine SaveAfterOneFrame(const Scene* requestedIn);
   // The frame whose requests already have a save waiting (0: none waits).
   uint64_t queuedFrame_ = 0;
-  void RestoreObjects(const SaveGameData& data);
+  // The copies in the order of data.objects; null where an entry was skipped.
+  std::vector<GameObject*> RestoreObjects(const SaveGameData& data);
   void RestoreBlueprints(const SaveGameData& data);
   void RestoreTasks(const SaveGameData& data);
 };

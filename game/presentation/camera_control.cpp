@@ -1,6 +1,7 @@
 #include "game/presentation/camera_control.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/board/drag_hooks.h"
 #include "game/board/draggable_object.h"
@@ -21,6 +22,14 @@ bool IsInside(const GameObject* object, const GameObject* panel) {
   for (const GameObject* o = object; o; o = o->Parent())
     if (o == panel) return true;
   return false;
+}
+
+// Where the camera's ray through a screen point meets the ground plane y = 0; empty for a camera
+// that does not look down.
+std::optional<glm::vec3> GroundUnder(const Camera& camera, glm::vec2 screen) {
+  const Ray ray = camera.ScreenPointToRay(screen);
+  if (ray.direction.y > -1e-4f) return std::nullopt;
+  return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
 }
 
 }  // namespace
@@ -84,7 +93,21 @@ void CameraControl::Zoom() {
 void CameraControl::WheelZoom(Camera& camera) {
   const float axis = Input::GetAxis("Mouse ScrollWheel");
   if (axis == 0.f) return;
+  // Toward the cursor: the ground point under it stays under it, as in a map viewer.
+  const glm::vec2 pointer = Input::mousePosition();
+  const std::optional<glm::vec3> before = GroundUnder(camera, pointer);
   camera.orthographicSize = ClampZoom(camera.orthographicSize - axis * zoomSpeed * zoomMultiplier.Get());
+  const std::optional<glm::vec3> after = GroundUnder(camera, pointer);
+  if (!before || !after) return;
+  MoveWithinBounds(*before - *after);
+}
+
+void CameraControl::MoveWithinBounds(glm::vec3 offset) {
+  Transform& t = transform();
+  glm::vec3 p = t.Position() + glm::vec3(offset.x, 0.f, offset.z);
+  p.x = std::clamp(p.x, minX, std::max(minX, maxX));
+  p.z = std::clamp(p.z, minY, std::max(minY, maxY));
+  t.SetPosition(p);
 }
 
 void CameraControl::PinchZoom(Camera& camera) {
@@ -128,13 +151,9 @@ void CameraControl::Pan() {
   // The pan-speed setting scales the pan too, so the settings slider is not a dead control.
   const float f = panDirMultiplier.Get() * panSpeed * panSpeedMultiplier.Get() * camera->orthographicSize *
                   Time::unscaledDeltaTime;
-  Transform& t = transform();
-  const glm::vec3 r = t.Right();
+  const glm::vec3 r = transform().Right();
   const glm::vec3 fwd(-r.z, 0.f, r.x);  // r x up: the ground direction the camera looks along
-  glm::vec3 p = t.Position() + kPanFactor * f * (-fwd * d.y - r * d.x);
-  p.x = std::clamp(p.x, minX, std::max(minX, maxX));
-  p.z = std::clamp(p.z, minY, std::max(minY, maxY));
-  t.SetPosition(p);
+  MoveWithinBounds(kPanFactor * f * (-fwd * d.y - r * d.x));
 }
 
 }  // namespace cb

@@ -1,8 +1,10 @@
 #pragma once
 // Pan and zoom of the board view. The pan moves the object this sits on (the camera object) by the
 // drag area's input, within the bounds; the zoom changes the main camera's orthographic size by the
-// mouse wheel, a two-finger pinch or the size slider. Both run on unscaled time, so they work while
+// mouse wheel (toward the cursor), a two-finger pinch or the size slider. Both run on unscaled time, so they work while
 // the game is stopped; the pan holds still while a board element is being dragged.
+#include <glm/glm.hpp>
+
 #include "game/presentation/camera_multipliers.h"
 #include "platform/core/component.h"
 #include "platform/core/process_wide.h"
@@ -57,6 +59,8 @@ class CameraControl : public Behaviour<CameraControl> {
   void WheelZoom(Camera& camera);
   void PinchZoom(Camera& camera);
   void Pan();
+  // Moves the camera object over the ground (its height stays) and keeps it within the bounds.
+  void MoveWithinBounds(glm::vec3 offset);
   float ClampZoom(float size) const;
 
   int sliderToken_ = 0;

@@ -1,10 +1,10 @@
 #include "game/presentation/settings_manager.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "game/presentation/camera_multipliers.h"
+#include "platform/core/float_text.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
@@ -15,9 +15,7 @@ namespace cb {
 namespace {
 
 std::string FloatText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return ShortestText(value);
 }
 
 }  // namespace

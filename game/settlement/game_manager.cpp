@@ -3,11 +3,13 @@
 #include <string>
 
 #include "game/creatures/human.h"
+#include "game/settlement/meal_forecast.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/text.h"
 
 namespace cb {
@@ -31,8 +33,14 @@ void GameManager::OnStart() {
   });
 }
 
+void GameManager::OnUpdate() {
+  HandleSpeedKeys();
+  WatchDragTutorial();
+}
+
 void GameManager::AddCoins(int amount) {
   coins += amount;
+  events.coinsChanged.Raise(amount);
   if (coinsText) coinsText->SetText(std::to_string(coins));
   PlayerPrefs::SetInt("Coins", coins);
   PlayerPrefs::Save();
@@ -42,11 +50,13 @@ void GameManager::AddBerries(int amount, GameObject* berryGO) {
   if (amount <= 0) return;
   berryList.push_back({berryGO, amount});
   totalBerryFeedPower += amount;
+  events.foodAdded.Raise(amount);
   UpdateFoodText();
 }
 
 void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
   if (amount >= 0 || !isRemoval) return;
+  const int before = totalBerryFeedPower;
   int remainder = -amount;
   Ref<GameObject> target(berryGO);
   size_t i = 0;
@@ -67,6 +77,7 @@ void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
     remainder -= taken;
     if (remainder < 1) break;
   }
+  if (before > totalBerryFeedPower) events.foodWithdrawn.Raise(before - totalBerryFeedPower);
   UpdateFoodText();
 }
 
@@ -75,12 +86,29 @@ void GameManager::AddBerries(int amount) {
   UpdateFoodText();
 }
 
-void GameManager::AddPeople(Human* human) { humans.push_back(human); }
+void GameManager::AddPeople(Human* human) {
+  humans.push_back(human);
+  events.villagerJoined.Raise();
+}
 
 void GameManager::UpdateFoodText() {
   if (berryText)
     berryText->SetText(std::to_string(totalBerryFeedPower) + "/" + std::to_string(2 * Human::count.Get()));
+  ShowMealForecast();
   CheckEatTutorial();
+}
+
+void GameManager::ShowMealForecast() {
+  Text* label = mealForecastText.Get();
+  if (!label) return;
+  const MealForecast forecast = ForecastMeal(*this);
+  ShownText text = MealForecastText(forecast);
+  // The label follows a language switch between two changes of the food.
+  if (auto* shown = label->gameObject()->GetComponent<LocalizedText>())
+    shown->Set(std::move(text));
+  else
+    label->SetText(text.Current());
+  label->color = forecast.hungry > 0 ? glm::vec4(1.f, 0.55f, 0.45f, 1.f) : glm::vec4(0.7f, 0.92f, 0.6f, 1.f);
 }
 
 void GameManager::SetDayText(int d) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/recipe_book.h"
+#include "game/settlement/settlement_events.h"
 #include "platform/core/component.h"
 #include "platform/core/language.h"
 #include "platform/core/process_wide.h"
@@ -34,6 +35,8 @@ class GameManager : public Behaviour<GameManager> {
   static constexpr const char* key_G_RewardAddBerries = "key_G_RewardAddBerries";
   static constexpr const char* key_G_RewardAddPeople = "key_G_RewardAddPeople";
   static constexpr const char* key_Reward_AddCoins = "key_Reward_AddCoins";
+  // Rewarded elements land within this distance of the board centre on both ground axes.
+  static constexpr float kRewardSpawnHalfWidth = 10.f;
 
   // Food units of one element on the board; at least 1 while listed.
   struct BerryItem {
@@ -53,15 +56,24 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> eatTutorial, speedTutorial, saleTutorial, dragTutorial;
   bool finishedEatTutorial = false;
   bool finishedSpeedTutorial = false;
+  // The drag tutorial stays until the player has put a villager to work (or it was shown in an
+  // earlier run).
+  bool finishedDragTutorial = false;
   Ref<Text> berryText;
+  Ref<Text> mealForecastText;  // beside the food counter: the coming meal; may be absent
   Ref<Text> coinsText;
   std::array<std::string, 3> timeButtonSpritesArray;  // faces: stopped, normal, fast
   Ref<Button> timeButton;
+  // What each face means, under it on the button; may be absent.
+  Ref<Text> timeButtonCaption;
+  std::array<ShownText, 3> timeButtonCaptions{
+      ShownText{"已停止", "Stopped"}, ShownText{"正常速度", "Normal"}, ShownText{"五倍速", "Fast ×5"}};
   Ref<Button> addCoinsButton;
   Ref<GameObject> freezeOverlay, speedOverlay;
   Ref<Button> addBerriesButton, addPeopleButton;
   SharedRecipeBook recipeBook;  // templates of the rewarded elements
   Ref<Text> peopleText;
+  SettlementEvents events;
 
   // Coins: every change is stored and flushed at once, so a crash loses none.
   void AddCoins(int amount);
@@ -84,6 +96,7 @@ class GameManager : public Behaviour<GameManager> {
   void ChangeOverlays(int i);
   void UpdateOverlayOpacity(float lightIntensity);
   void OnHover();
+  // The player has done what the drag tutorial asks: hides it for the rest of the run.
   void HideDragTutorial();
   void MuteSFXTemporarily();
 
@@ -112,9 +125,10 @@ class GameManager : public Behaviour<GameManager> {
   void RestoreTutorials();
   void ShowOrHideDragTutorial();
   void CheckEatTutorial();
+  void WatchDragTutorial();
+  void ShowMealForecast();
   void HandleSpeedKeys();
   void PlayOnce(const std::shared_ptr<AudioClip>& clip);
-  Routine DragTutorialRoutine();
   Routine MuteRoutine();
   LanguageSubscription languageSubscription_;  // rewrites the day label
 };

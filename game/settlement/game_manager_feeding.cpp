@@ -16,6 +16,7 @@ constexpr int kDamageAfterNothing = -4;
 std::pair<int, int> GameManager::FeedPeople() {
   int hungryCount = 0;
   int deadCount = 0;
+  const int stockBefore = totalBerryFeedPower;
 
   // A villager destroyed some other way stays listed but eats nothing.
   std::vector<Ref<Human>> eaters;
@@ -54,6 +55,7 @@ std::pair<int, int> GameManager::FeedPeople() {
 
   SetDayText(day);
   UpdateFoodText();
+  events.mealServed.Raise({stockBefore - totalBerryFeedPower, static_cast<int>(eaters.size()), hungryCount, deadCount});
   return {hungryCount, deadCount};
 }
 

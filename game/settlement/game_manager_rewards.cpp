@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/settlement/game_manager.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -22,8 +23,9 @@ constexpr int kBerryIndex = 6;
 constexpr int kVillagerIndex = 0;
 constexpr int kRewardCoins = 5;
 constexpr int kBerriesPerVillager = 2;
-constexpr float kSpawnHalfWidth = 10.f;
+constexpr float kSpawnHalfWidth = GameManager::kRewardSpawnHalfWidth;
 constexpr float kSpawnHeight = 2.f;
+constexpr int kSpotTries = 20;
 
 std::string Trimmed(const std::string& s) {
   const char* space = " \t\n\r\f\v";
@@ -93,6 +95,7 @@ void GameManager::RewardAddCoins() {
   PlayerPrefs::SetInt("Coins", stored);
   // A watched video must not be lost to a crash right after it.
   PlayerPrefs::Save();
+  events.coinsChanged.Raise(stored - coins);
   coins = stored;
   if (coinsText) coinsText->SetText(std::to_string(coins));
 }
@@ -103,8 +106,14 @@ void GameManager::SpawnReward(int elementIndex) {
     Log::Error("GameManager: no element template " + std::to_string(elementIndex) + " to grant as a reward");
     return;
   }
-  const float x = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
-  const float z = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
+  // A fresh draw while the spot is on a villager or in the volcano; a board too crowded for that
+  // takes the last draw.
+  float x = 0.f, z = 0.f;
+  for (int attempt = 0; attempt < kSpotTries; ++attempt) {
+    x = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
+    z = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
+    if (IsClearLandingSpot({x, 0.f, z})) break;
+  }
   GameObject* spawned = Clone(*tmpl, {x, kSpawnHeight, z}, glm::quat(1.f, 0.f, 0.f, 0.f));
   if (Element* element = spawned->GetComponent<Element>()) element->Bounce();
 }

@@ -1,9 +1,9 @@
 // Game speed (button and keys) and the full-screen tints that mark the stopped and fast states.
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "game/settlement/game_manager.h"
+#include "platform/core/float_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/text.h"
 
 namespace cb {
@@ -22,9 +23,7 @@ constexpr float kFast = 5.f;
 }  // namespace
 
 std::string SpeedText(float speed) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, speed);
-  return std::string(buffer, result.ptr);
+  return ShortestText(speed);
 }
 
 int OverlayAlphaByte(float lightIntensity) {
@@ -36,6 +35,12 @@ int OverlayAlphaByte(float lightIntensity) {
 void GameManager::ShowSpeedFace(int face) {
   if (!timeButton) return;
   if (auto* image = timeButton->gameObject()->GetComponent<Image>()) image->sprite = timeButtonSpritesArray[face];
+  if (Text* caption = timeButtonCaption.Get()) {
+    if (auto* shown = caption->gameObject()->GetComponent<LocalizedText>())
+      shown->Set(timeButtonCaptions[face]);
+    else
+      caption->SetText(timeButtonCaptions[face].Current());
+  }
 }
 
 void GameManager::ChangeOverlays(int i) {
@@ -80,8 +85,6 @@ void GameManager::ChangeSpeedButton() {
   // Otherwise the button would stay selected after the press.
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(nullptr);
 }
-
-void GameManager::OnUpdate() { HandleSpeedKeys(); }
 
 void GameManager::HandleSpeedKeys() {
   if (Input::GetKeyDown(Key::Space)) {

@@ -3,6 +3,7 @@
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/hunger_screen_manager.h"
+#include "game/persistence/kept_settings.h"
 #include "game/settlement/run_reset_hooks.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -28,7 +29,7 @@ void GameOverManager::OnLastVillagerDied() {
 
 void GameOverManager::OnReturnToMenuButton() {
   if (PlayerPrefs::HasKey("SaveGameData"))
-    PlayerPrefs::DeleteAll();
+    EraseStoredGameKeepingSettings();
   else
     Log::Info("No save file found to delete. Continuing anyway.");
   ResetRunProgress();

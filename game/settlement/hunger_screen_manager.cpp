@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/creatures/human.h"
+#include "game/settlement/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -75,6 +76,8 @@ void HungerScreenManager::ShowHungerScreen(int hungryCount, int deadCount) {
   shownDead_ = deadCount;
   shownOnce_ = true;
   ShowTexts();
+  // The day has just moved on: day 2 means this was the game's first meal.
+  if (firstMealExplanation) firstMealExplanation->SetActive(GameManager::day == 2);
 }
 
 void HungerScreenManager::ResumeGame() {

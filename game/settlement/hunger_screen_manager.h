@@ -28,6 +28,8 @@ class HungerScreenManager : public Behaviour<HungerScreenManager> {
   Ref<Text> outcomeText;
   Ref<Button> resumeButton;  // the scene binds its press to ResumeGame
   Ref<GameObject> gameOverPanel;
+  // Under the outcome at a game's first meal only: how the meal works; may be absent.
+  Ref<GameObject> firstMealExplanation;
 
   void ShowHungerScreen(int hungryCount, int deadCount);
   void ResumeGame();

@@ -22,9 +22,18 @@ float DaylightIntensity(float timePercent) {
 
 void LightManager::OnStart() {
   if (GameObject* manager = FindObject("Manager")) gameManager = manager->GetComponent<GameManager>();
-  // The clock is not saved: every start of the scene begins the day here.
+  // A new game begins the day here; a loaded one goes on from its saved clock.
+  if (clockRestored_) return;
   timeOfDay = kStartTimeOfDay;
   timeToEat = kEatReset;
+}
+
+void LightManager::RestoreClock(float savedTimeOfDay, float savedTimeToEat) {
+  timeOfDay = std::fmod(std::max(0.f, savedTimeOfDay), kDayLength);
+  // A clock saved on the feeding frame still feeds once, at once.
+  timeToEat = std::clamp(savedTimeToEat, kEatReset, kEatThreshold);
+  clockRestored_ = true;
+  if (feedingSlider) feedingSlider->SetValue(timeToEat);
 }
 
 void LightManager::OnUpdate() {

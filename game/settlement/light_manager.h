@@ -30,12 +30,15 @@ class LightManager : public Behaviour<LightManager> {
 
   // Sun brightness for a fraction of the lighting day, and the speed tints with it.
   void UpdateLighting(float timePercent);
+  // The clock of a loaded game; the scene's start then keeps it instead of starting the day over.
+  void RestoreClock(float savedTimeOfDay, float savedTimeToEat);
 
   void OnStart() override;
   void OnUpdate() override;
 
  private:
   void EndDay();
+  bool clockRestored_ = false;
 };
 
 // 0 at the start and end of the day, 1 at its middle.

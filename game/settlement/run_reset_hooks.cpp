@@ -1,5 +1,6 @@
 #include "game/settlement/run_reset_hooks.h"
 
+#include "game/chronicle/chronicle_store.h"
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "platform/core/log.h"
@@ -17,6 +18,8 @@ void ResetRunProgress() {
   PlayerPrefs::SetInt("Coins", 0);
   GameManager::day = 1;
   PlayerPrefs::SetInt("Day", 1);
+  // The run's record and its seed go with the run.
+  ForgetChronicle();
 }
 
 }  // namespace cb

@@ -16,7 +16,8 @@ struct RunResetHooks {
 
 // The reset both a new game and the return after a game over make: no villagers counted, tasks and
 // the blueprint index back to the start, and the stored counters "BlueprintNextIndex", "LoadGame",
-// "Coins" and "Day" rewritten (not flushed: each caller flushes after its own writes).
+// "Coins" and "Day" rewritten, the run's chronicle forgotten (not flushed: each caller flushes after
+// its own writes).
 void ResetRunProgress();
 
 }  // namespace cb

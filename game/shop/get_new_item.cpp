@@ -8,7 +8,6 @@
 #include "game/goals/blueprint.h"
 #include "game/goals/shop_level_hook.h"
 #include "game/settlement/game_manager.h"
-#include "game/shop/camera_glide.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
@@ -134,7 +133,7 @@ void GetNewItem::GetItem() {
   if (nextElement == kBlueprintIndex) BindBlueprint(*bought);
   ReportPurchase();
 
-  StartRoutine(CameraGlide(landing + cameraOffset, EulerDegrees(cameraRotation), cameraTransitionTime));
+  ShowPurchase(*bought, landing);
 }
 
 void GetNewItem::BindBlueprint(GameObject& bought) {

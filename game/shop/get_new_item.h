@@ -1,7 +1,8 @@
 #pragma once
 // The shop button ("magic button") of the game scene: each press spends a coin and drops one new
-// element, drawn by weight from the current level's candidates, onto the board outside the centre,
-// then glides the camera to it. Bought blueprints reveal the next undiscovered recipe.
+// element, drawn by weight from the current level's candidates, onto the board outside the centre.
+// When it lands near the edge of the view the camera glides just far enough to show it and, once
+// it has landed, back to where it was. Bought blueprints reveal the next undiscovered recipe.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,9 +48,9 @@ class GetNewItem : public Behaviour<GetNewItem> {
   Ref<Text> buttonLevelText;
   SharedRecipeBook recipeBook;
   float spawnRange = 10.f;  // must be authored greater than the excluded centre
-  float cameraTransitionTime = 1.5f;
-  glm::vec3 cameraOffset{-6.5f, 10.f, -6.5f};
-  glm::vec3 cameraRotation{45.f, 45.f, 0.f};  // Euler degrees
+  float cameraTransitionTime = 1.5f;  // each way
+  // The middle share of the view a bought item must show in; the camera moves only when it would not.
+  float cameraFramingShare = 0.6f;
   int nextElement = 0;
   int nextPrice = 0;
   Ref<GameManager> gameManager;
@@ -86,6 +87,13 @@ class GetNewItem : public Behaviour<GetNewItem> {
   void BindBlueprint(GameObject& bought);
   void ReportPurchase();
   Routine HideNoticeLater(Ref<GameObject> notice);
+
+  // The camera's visit to a bought item (shop_camera_tour.cpp).
+  void ShowPurchase(GameObject& bought, glm::vec3 landing);
+  Routine CameraTour(Ref<GameObject> item, glm::vec3 landing);
+  RoutineHandle cameraTour_;
+  bool touring_ = false;
+  glm::vec3 tourHome_{0.f};  // where the camera stood before the first of quick purchases
   void ShowTexts();
   LanguageSubscription languageSubscription_;  // rewrites the button's caption and level hint
 };

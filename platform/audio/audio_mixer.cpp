@@ -40,14 +40,41 @@ void AudioMixer::ExposeVolume(const std::string& parameter, std::shared_ptr<Audi
   exposed_.push_back({parameter, std::move(group)});
 }
 
-bool AudioMixer::SetFloat(const std::string& parameter, float dB) {
+AudioMixer::Exposed* AudioMixer::Find(const std::string& parameter) {
   for (Exposed& e : exposed_)
-    if (e.parameter == parameter) {
-      e.group->volumeDb_ = dB;
-      ++version_;
-      return true;
-    }
-  return false;
+    if (e.parameter == parameter) return &e;
+  return nullptr;
+}
+
+bool AudioMixer::SetFloat(const std::string& parameter, float dB) {
+  Exposed* e = Find(parameter);
+  if (!e) return false;
+  if (e->held) {
+    e->afterHold = dB;
+    return true;
+  }
+  e->group->volumeDb_ = dB;
+  ++version_;
+  return true;
+}
+
+bool AudioMixer::Hold(const std::string& parameter, float dB) {
+  Exposed* e = Find(parameter);
+  if (!e) return false;
+  if (!e->held) e->afterHold = e->group->volumeDb_;
+  e->held = true;
+  e->group->volumeDb_ = dB;
+  ++version_;
+  return true;
+}
+
+bool AudioMixer::Release(const std::string& parameter) {
+  Exposed* e = Find(parameter);
+  if (!e || !e->held) return false;
+  e->held = false;
+  e->group->volumeDb_ = e->afterHold;
+  ++version_;
+  return true;
 }
 
 bool AudioMixer::GetFloat(const std::string& parameter, float& dB) const {

@@ -45,6 +45,12 @@ class AudioMixer {
   bool SetFloat(const std::string& parameter, float dB);
   bool GetFloat(const std::string& parameter, float& dB) const;
 
+  // Keeps a parameter at dB until Release, whoever sets it meanwhile: a short mute holds while a
+  // settings panel starts and applies the stored volume. What is set during the hold is kept.
+  bool Hold(const std::string& parameter, float dB);
+  // Ends a hold: the parameter takes the last value set during it, or the one it had before.
+  bool Release(const std::string& parameter);
+
   // Grows on every change, so a backend only pushes gains when something moved.
   uint64_t Version() const { return version_; }
 
@@ -52,7 +58,10 @@ class AudioMixer {
   struct Exposed {
     std::string parameter;
     std::shared_ptr<AudioMixerGroup> group;
+    bool held = false;
+    float afterHold = 0.f;  // the value to take when the hold ends
   };
+  Exposed* Find(const std::string& parameter);
   std::vector<std::shared_ptr<AudioMixerGroup>> groups_;
   std::vector<Exposed> exposed_;
   uint64_t version_ = 0;

@@ -196,6 +196,24 @@ AudioClip Sell() {
   return Finish("sell", std::move(buf), 0.75f);
 }
 
+AudioClip Complete() {
+  auto buf = Buffer(0.55);
+  const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6, a quick rising arpeggio
+  for (int i = 0; i < 4; ++i) {
+    Note n;
+    n.start = i * 0.055;
+    n.duration = 0.55 - n.start;
+    n.freq = Midi(notes[i]);
+    n.amp = i == 3 ? 0.9 : 0.6;
+    n.attack = 0.003;
+    n.decay = i == 3 ? 5.5 : 9;
+    n.release = 0.06;
+    n.partials = {{1, 1}, {2, 0.18}, {3.01, 0.07}};  // a soft bell
+    AddNote(buf, n);
+  }
+  return Finish("complete", std::move(buf), 0.6f);
+}
+
 AudioClip Music() {
   constexpr double beat = 60.0 / 80.0, bar = 4 * beat;
   auto buf = Buffer(kMusicLength);
@@ -250,6 +268,7 @@ void RegisterBuiltInSounds() {
   Resources::RegisterAudioClip("Audio/hunger", Hunger);
   Resources::RegisterAudioClip("Audio/gameover", GameOver);
   Resources::RegisterAudioClip("Audio/sell", Sell);
+  Resources::RegisterAudioClip("Audio/complete", Complete);
   Resources::RegisterAudioClip("Audio/music", Music);
 }
 

@@ -15,10 +15,12 @@ AudioClip Hover();
 AudioClip Hunger();     // a sagging growl
 AudioClip GameOver();   // a falling minor phrase
 AudioClip Sell();       // two-note coin chime
+AudioClip Complete();   // a finished recipe: a quick rising bell arpeggio
 AudioClip Music();      // calm chords and arpeggio, loops without a seam
 
 // Registers the clips above as "Audio/tap 3", "Audio/tap 4", "Audio/click", "Audio/hover",
-// "Audio/hunger", "Audio/gameover", "Audio/sell" and "Audio/music"; each is made on first load.
+// "Audio/hunger", "Audio/gameover", "Audio/sell", "Audio/complete" and "Audio/music"; each is made
+// on first load.
 void RegisterBuiltInSounds();
 
 }  // namespace cb::SoundSynth

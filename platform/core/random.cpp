@@ -22,8 +22,11 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
-  std::uniform_int_distribution<int> dist(min, max - 1);
-  return dist(Engine());
+  // By hand rather than std::uniform_int_distribution, whose draws differ between standard
+  // libraries: a seed plays the same run on the desktop and in the browser. The bias of the
+  // remainder is below 2^-32 for any span an int can have.
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(Engine()() % span));
 }
 
 uint64_t Random::Bits64() { return Engine()(); }

@@ -24,7 +24,7 @@ bool Input::GetKey(Key k) { return CurrentState().keyHeld[KeyIndex(k)]; }
 bool Input::GetKeyDown(Key k) { return CurrentState().keyDown[KeyIndex(k)]; }
 bool Input::GetKeyUp(Key k) { return CurrentState().keyUp[KeyIndex(k)]; }
 float Input::GetAxis(const std::string& axisName) {
-  return axisName == "Mouse ScrollWheel" ? CurrentState().wheel : 0.f;
+  return axisName == "Mouse ScrollWheel" ? CurrentState().wheel * kScrollAxisPerNotch : 0.f;
 }
 int Input::touchCount() { return static_cast<int>(CurrentState().touches.size()); }
 Touch Input::GetTouch(int index) {

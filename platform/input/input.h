@@ -34,8 +34,10 @@ class Input {
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
 
-  // "Mouse ScrollWheel": wheel notches this frame (positive away from the user).
+  // "Mouse ScrollWheel": a tenth of an axis unit per wheel notch this frame (positive away from the
+  // user), the step the camera's zoom speed is written for.
   static float GetAxis(const std::string& axisName);
+  static constexpr float kScrollAxisPerNotch = 0.1f;
 
   static int touchCount();
   static Touch GetTouch(int index);

@@ -11,7 +11,10 @@ namespace cb {
 
 class LocalPublisher : public Publisher {
  public:
-  explicit LocalPublisher(float rewardDelaySeconds = 3.f) : rewardDelaySeconds_(rewardDelaySeconds) {}
+  // About as long as a real rewarded video, so a reward costs the player what it would on a phone.
+  static constexpr float kRewardedVideoSeconds = 15.f;
+
+  explicit LocalPublisher(float rewardDelaySeconds = kRewardedVideoSeconds) : rewardDelaySeconds_(rewardDelaySeconds) {}
 
   void ShowInterstitial() override;
   void ShowRewardedVideo(const std::string& rewardKey) override;

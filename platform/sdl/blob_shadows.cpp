@@ -1,6 +1,6 @@
 #include "platform/sdl/blob_shadows.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/scene_shaders.h"

@@ -1,6 +1,6 @@
 #include "platform/sdl/desktop_runtime.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -8,9 +8,13 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/app.h"
+#include "platform/core/idle_detector.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -32,7 +36,19 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;
 
-double Clock() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Clock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// The player or the window did something: the loop must not rest.
+bool IsActivity(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_FINGERDOWN: case SDL_FINGERUP:
+    case SDL_FINGERMOTION: case SDL_MULTIGESTURE: case SDL_WINDOWEVENT:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void CosyStyle() {
   ImGui::StyleColorsDark();
@@ -50,6 +66,7 @@ void CosyStyle() {
 
 std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(App& app, const DesktopOptions& options, std::string* error) {
   std::unique_ptr<DesktopRuntime> rt(new DesktopRuntime(app));
+  rt->restAllowed_ = options.rest;
   rt->window_ = SdlWindow::Open(options.window, error);
   if (!rt->window_) return nullptr;
 
@@ -58,7 +75,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(App& app, const DesktopOpti
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the player's files
   CosyStyle();
   ImGui_ImplSDL2_InitForOpenGL(rt->window_->handle(), rt->window_->glContext());
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(gl::kShaderVersion);
   rt->imgui_ = true;
   rt->fonts_ = std::make_unique<UiFonts>();
   rt->fonts_->Build(options.fontText);
@@ -79,7 +96,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(App& app, const DesktopOpti
   return rt;
 }
 
-DesktopRuntime::DesktopRuntime(App& app) : app_(app) {}
+DesktopRuntime::DesktopRuntime(App& app) : app_(app), idle_(std::make_unique<IdleDetector>()) {}
 
 DesktopRuntime::~DesktopRuntime() {
   if (renderer_) renderer_->ReleaseGpuResources();
@@ -99,7 +116,9 @@ void DesktopRuntime::PumpEvents() {
     input_->SetKeyboardCaptured(io.WantCaptureKeyboard);
   }
   SDL_Event e;
+  playerActive_ = false;
   while (SDL_PollEvent(&e)) {
+    playerActive_ = playerActive_ || IsActivity(e);
     ImGui_ImplSDL2_ProcessEvent(&e);
     if (e.type == SDL_QUIT) quit_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
@@ -117,8 +136,16 @@ void DesktopRuntime::DrawInterface() {
   overlayCovering_ = overlay_ && overlay_->Draw();
   inspector_->Draw(app_);
   ImGui::Render();
+  // Resting over a picture already on the screen, board and interface alike: nothing to draw or
+  // swap (the screen keeps showing it; a window event wakes the loop and redraws).
+  const uint64_t interface = painter_->stats().pictureHash;
+  const bool boardKept = renderer_ && renderer_->skippedDraw();
+  presentSkipped_ = boardKept && interface == presentedInterface_ && pendingScreenshot_.empty();
+  if (presentSkipped_) return;
+  if (boardKept) renderer_->DrawPrepared();
   glViewport(0, 0, Screen::width, Screen::height);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  presentedInterface_ = interface;
 }
 
 bool DesktopRuntime::Frame(float delta) {
@@ -129,6 +156,7 @@ bool DesktopRuntime::Frame(float delta) {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   if (publisher_) publisher_->Update(delta);
+  if (renderer_) renderer_->SetMayReuseLastPicture(resting() && pendingScreenshot_.empty());
   double gameStart = Clock();
   app_.Frame(delta);  // renders the board at its last step
   double gameEnd = Clock();
@@ -137,7 +165,9 @@ bool DesktopRuntime::Frame(float delta) {
     screenshotOk_ = WriteScreenshot(pendingScreenshot_, Screen::width, Screen::height);
     pendingScreenshot_.clear();
   }
-  window_->Swap();
+  const double swapStart = Clock();
+  if (!presentSkipped_) window_->Swap();
+  lastFrame_.swapSeconds = presentSkipped_ ? -1.0 : Clock() - swapStart;
   double end = Clock();
   // The board is drawn inside the app's frame; count it as drawing.
   double board = renderer_ ? renderer_->stats().seconds : 0.0;
@@ -146,8 +176,25 @@ bool DesktopRuntime::Frame(float delta) {
   lastFrame_.drawSeconds = lastFrame_.frameSeconds - lastFrame_.gameSeconds;
   inspector_->RecordFrame(static_cast<float>(lastFrame_.frameSeconds), static_cast<float>(lastFrame_.gameSeconds),
                           static_cast<float>(lastFrame_.drawSeconds));
+  // The inspector's timings move every frame: while it is open the loop never rests.
+  idle_->Frame(playerActive_ || inspector_->visible(), PictureHash(), delta);
   return !quit_ && !app_.QuitRequested();
 }
+
+// What this frame showed: the board, the interface and the publisher's panels.
+uint64_t DesktopRuntime::PictureHash() const {
+  cb::PictureHash h;
+  h.Add(renderer_ ? renderer_->pictureHash() : 0);
+  h.Add(painter_->stats().pictureHash);
+  h.Add(static_cast<uint64_t>(Screen::width) << 32 | static_cast<uint64_t>(Screen::height));
+  if (publisher_) {
+    h.Add(static_cast<uint64_t>(std::ceil(publisher_->RewardSecondsLeft())));
+    h.Add(static_cast<uint64_t>(std::hash<std::string>()(publisher_->ActiveInfoPanel())));
+  }
+  return h.value();
+}
+
+bool DesktopRuntime::resting() const { return restAllowed_ && idle_->Resting(); }
 
 bool DesktopRuntime::Screenshot(const std::string& path) {
   pendingScreenshot_ = path;
@@ -157,18 +204,38 @@ bool DesktopRuntime::Screenshot(const std::string& path) {
 }
 
 int DesktopRuntime::Run() {
+  RunFor(-1.0);
+  return 0;
+}
+
+LoopStats DesktopRuntime::RunFor(double seconds) {
   SDL_DisplayMode mode;
   const bool known = SDL_GetWindowDisplayMode(window_->handle(), &mode) == 0 && mode.refresh_rate > 0;
-  const FramePacer pacer(1.0 / (known ? mode.refresh_rate : 60));
-  double last = Clock();
+  FramePacer pacer(1.0 / (known ? mode.refresh_rate : 60));
+  LoopStats stats;
+  stats.displayHz = 1.0 / pacer.period();
+  Log::Info("desktop: pacing to " + std::to_string(static_cast<int>(std::lround(stats.displayHz))) + " Hz" +
+            (known ? "" : " (the display's rate is unknown)"));
+  const double begin = Clock();
+  double last = begin;
   float delta = 1.f / 60.f;
   while (Frame(delta)) {
-    if (double wait = pacer.WaitAfter(last, Clock()); wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    const bool rest = resting();
+    ++stats.frames;
+    stats.restingFrames += rest ? 1 : 0;
+    stats.presentedFrames += presentSkipped_ ? 0 : 1;
+    if (lastFrame_.swapSeconds >= 0.0) pacer.NoteSwap(lastFrame_.swapSeconds);
+    // sleep_for is precise to a fraction of a millisecond; SDL_Delay's whole milliseconds let a
+    // 60 Hz loop run at 62-66 frames a second.
+    if (double wait = pacer.WaitAfter(last, Clock(), pacer.PeriodFor(rest)); wait > 0.0)
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     double now = Clock();
     delta = std::clamp(static_cast<float>(now - last), 0.f, kLongestFrame);
     last = now;
+    if (seconds >= 0.0 && now - begin >= seconds) break;
   }
-  return 0;
+  stats.seconds = Clock() - begin;
+  return stats;
 }
 
 int DesktopRuntime::RunForScreenshot(long long frames, const std::string& path) {

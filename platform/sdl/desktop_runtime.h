@@ -3,6 +3,7 @@
 // interface painter, the publisher's overlay, the F1 inspector, F11 fullscreen and SDL2_mixer
 // audio. Frame() is one whole frame: events, the game's frame (which renders the board), the
 // interface, then the swap.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace cb {
 
 class App;
+class IdleDetector;
 class Inspector;
 class LocalPublisher;
 class PublisherOverlay;
@@ -24,6 +26,16 @@ struct FrameTimes {
   double frameSeconds = 0.0;
   double gameSeconds = 0.0;
   double drawSeconds = 0.0;
+  double swapSeconds = 0.0;  // -1: nothing was swapped (a resting frame kept the picture)
+};
+
+// What a timed run of the play loop did.
+struct LoopStats {
+  long long frames = 0;
+  long long restingFrames = 0;  // run while the loop rested
+  long long presentedFrames = 0;  // drawn and swapped (a resting frame over an unchanged picture is not)
+  double seconds = 0.0;         // wall time
+  double displayHz = 0.0;       // the rate it paced to at full speed
 };
 
 struct DesktopOptions {
@@ -31,6 +43,7 @@ struct DesktopOptions {
   bool audio = true;
   // The texts the game shows, in every language: the interface font is chosen for them.
   std::string fontText;
+  bool rest = true;  // false: the loop keeps the display's rate even while nothing moves
 };
 
 class DesktopRuntime {
@@ -46,8 +59,13 @@ class DesktopRuntime {
   // Writes the frame just drawn; call between Frame's drawing and the next Frame (see Run).
   bool Screenshot(const std::string& path);
 
-  // The play loop: real frame times, clamped so a stall does not leap the game ahead.
+  // The play loop: real frame times, clamped so a stall does not leap the game ahead, at the
+  // display's rate, resting at a lower rate while nothing on the screen changes (IdleDetector).
   int Run();
+  // The play loop for this many seconds of wall time (or until the window closes).
+  LoopStats RunFor(double seconds);
+  // Whether the loop would rest after the last frame.
+  bool resting() const;
   // Renders `frames` frames on a fixed 1/60 s step and writes the last one as a PNG.
   int RunForScreenshot(long long frames, const std::string& path);
 
@@ -61,6 +79,7 @@ class DesktopRuntime {
   explicit DesktopRuntime(App& app);
   void PumpEvents();
   void DrawInterface();
+  uint64_t PictureHash() const;
 
   App& app_;
   std::unique_ptr<SdlWindow> window_;
@@ -74,6 +93,11 @@ class DesktopRuntime {
   bool imgui_ = false;
   bool quit_ = false;
   bool overlayCovering_ = false;
+  bool playerActive_ = false;  // input or window events in the last frame
+  bool restAllowed_ = true;
+  bool presentSkipped_ = false;     // the last frame kept the picture on the screen
+  uint64_t presentedInterface_ = 0;  // the interface's signature on the screen
+  std::unique_ptr<IdleDetector> idle_;
   std::string pendingScreenshot_;
   bool screenshotOk_ = false;
   FrameTimes lastFrame_;

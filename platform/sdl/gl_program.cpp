@@ -1,6 +1,6 @@
 #include "platform/sdl/gl_program.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -33,7 +33,7 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const std::string& vertex, const std::string& fragment, const std::string& defines) {
-  const std::string head = "#version 330 core\n" + defines;
+  const std::string head = std::string(gl::kShaderVersion) + "\n" + defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, head + "precision highp float;\n" + fragment);
   if (!vs || !fs) {

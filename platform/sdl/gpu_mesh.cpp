@@ -1,6 +1,6 @@
 #include "platform/sdl/gpu_mesh.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/publisher/local_publisher.h"
+#include "platform/sdl/text_wrap.h"
 #include "platform/publisher/publisher_texts.h"
 #include "platform/sdl/ui_fonts.h"
 
@@ -17,6 +19,15 @@ namespace {
 void Dim(float alpha) {
   ImGuiIO& io = ImGui::GetIO();
   ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, IM_COL32(30, 20, 10, static_cast<int>(alpha * 255)));
+}
+
+// Body text wrapped to the card, Chinese punctuation kept at the end of its line.
+void WrappedText(const std::string& text) {
+  ImFont* font = ImGui::GetFont();
+  const float scale = ImGui::GetFontSize() / font->FontSize;
+  for (std::string_view line : WrapText(text, ImGui::GetContentRegionAvail().x,
+                                        [font, scale](char32_t c) { return font->GetCharAdvance(static_cast<ImWchar>(c)) * scale; }))
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
 }
 
 bool BeginCard(const char* id, ImVec2 size, UiFonts& fonts) {
@@ -80,9 +91,7 @@ bool PublisherOverlay::Draw() {
     if (BeginCard("##info", ImVec2(520, 300), fonts_)) {
       ImGui::TextUnformatted(panel->title.Current().c_str());
       ImGui::Separator();
-      ImGui::PushTextWrapPos(0.f);
-      ImGui::TextUnformatted(panel->body.Current().c_str());
-      ImGui::PopTextWrapPos();
+      WrappedText(panel->body.Current());
       ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 62.f);
       if (CloseButton(CloseButtonText().Current())) publisher_.CloseInfoPanel();
     }

@@ -1,6 +1,6 @@
 #include "platform/sdl/scene_renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/app.h"
+#include "platform/core/idle_detector.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -53,21 +54,6 @@ bool ColliderBox(const GameObject& object, glm::vec3& size, glm::vec3& centre) {
   return true;
 }
 
-// Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
-// a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
-// a key without a mesh becomes a box of the collider's size.
-glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
-  glm::vec3 size, centre;
-  if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
-  if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
-  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
-  float nominal = 2.f * MeshRestDepth(key);
-  if (nominal <= 0.f) return glm::mat4(1.f);
-  float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
-  if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
-  return glm::scale(glm::mat4(1.f), glm::vec3(k));
-}
-
 bool HasOwnRenderer(const GameObject& object) { return object.GetComponentInChildren<MeshRenderer>() != nullptr; }
 
 float LongestAxis(const glm::mat4& m) {
@@ -86,6 +72,21 @@ glm::mat4 WalkOf(float t, float baseY, float height) {
 
 // The working chop's angle at the top of the mesh; the shader bends the mesh by its height.
 float ChopOf(float t) { return (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f; }
+
+// Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
+// a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
+// a key without a mesh becomes a box of the collider's size.
+glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
+  glm::vec3 size, centre;
+  if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
+  if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
+  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
+  float nominal = 2.f * MeshRestDepth(key);
+  if (nominal <= 0.f) return glm::mat4(1.f);
+  float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
+  if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
+  return glm::scale(glm::mat4(1.f), glm::vec3(k));
+}
 
 }  // namespace
 
@@ -243,6 +244,10 @@ void SceneRenderer::FitShadowMap(const DrawList& list) {
   lightViewProjection_ = proj * view;
 }
 
+glm::mat4 SceneRenderer::ModelOf(const MeshDrawItem& item) {
+  return item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+}
+
 void SceneRenderer::PlaceItems(const DrawList& list) {
   ViewFrustum view(viewProjection_);
   placements_.resize(list.meshes.size());
@@ -251,7 +256,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     Placement& at = placements_[i];
-    at.model = item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+    at.model = ModelOf(item);
     const GpuMesh& mesh = MeshFor(*item.mesh);
     at.centre = glm::vec3(at.model * glm::vec4(mesh.boundsCentre(), 1.f));
     // A little spare for the walk hop and the working swing.
@@ -517,16 +522,38 @@ void SceneRenderer::LinePass(const DrawList& list) {
   ++stats_.lineDrawCalls;
 }
 
+void SceneRenderer::HashPicture(const DrawList& list) {
+  PictureHash h;
+  h.Add(&viewProjection_, sizeof viewProjection_);
+  h.Add(&clearColor_, sizeof clearColor_);
+  h.Add(&sunDirection_, sizeof sunDirection_);
+  h.Add(&sunColor_, sizeof sunColor_);
+  h.Add(&ambient_, sizeof ambient_);
+  for (const auto& [key, batch] : batches_) {
+    h.Add(static_cast<uint64_t>(std::hash<std::string>()(key)));
+    h.Add(batch.lit.data(), batch.lit.size() * sizeof(MeshInstance));
+    h.Add(batch.outline.data(), batch.outline.size() * sizeof(MeshInstance));
+  }
+  for (const LineDrawItem& line : list.lines) {
+    h.Add(line.points.data(), line.points.size() * sizeof(glm::vec3));
+    h.Add(&line.color, sizeof line.color);
+  }
+  h.Add(blobs_.data(), blobs_.size() * sizeof(glm::vec4));
+  pictureHash_ = h.value();
+}
+
 void SceneRenderer::Render() {
   auto start = std::chrono::steady_clock::now();
   EnsureReady();
   stats_ = {};
+  skipped_ = false;
   ComputeView();
-  glViewport(0, 0, Screen::width, Screen::height);
-  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.f);
-  glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (failed_) return;
+  if (failed_) {
+    glViewport(0, 0, Screen::width, Screen::height);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
 
   RenderQueries::Collect(app_, list_);
   AddScenery(list_);
@@ -536,7 +563,21 @@ void SceneRenderer::Render() {
   BuildBatches(list_);
   stats_.coarse = detail_ != MeshDetail::Full;
   stats_.detail = detail_;
+  HashPicture(list_);
+  if (mayReuse_ && drawnValid_ && pictureHash_ == drawnHash_) {
+    skipped_ = true;  // the picture on screen is this one already
+  } else {
+    DrawPrepared();
+  }
+  stats_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
+void SceneRenderer::DrawPrepared() {
+  if (failed_) return;
+  glViewport(0, 0, Screen::width, Screen::height);
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.f);
+  gl::ClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -552,7 +593,9 @@ void SceneRenderer::Render() {
   glFrontFace(GL_CCW);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  stats_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  drawnHash_ = pictureHash_;
+  drawnValid_ = true;
+  skipped_ = false;
 }
 
 }  // namespace cb

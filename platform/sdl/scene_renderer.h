@@ -56,6 +56,9 @@ class SceneRenderer : public AppService {
   static constexpr float kTinyPixelsPerUnit = 10.f;
   // The detail for a view with this many shadow casters in it, at this zoom.
   static MeshDetail DetailFor(int castersInView, float pixelsPerUnit);
+  // Where a draw item's mesh is placed in the world: its object's pose with the mesh fitted to
+  // the collider (before the walk and the working swing).
+  static glm::mat4 ModelOf(const MeshDrawItem& item);
 
   explicit SceneRenderer(App& app);
   ~SceneRenderer() override;
@@ -69,6 +72,14 @@ class SceneRenderer : public AppService {
   // Frees the GPU objects while the context still exists; the renderer draws nothing afterwards.
   void ReleaseGpuResources();
   const RenderStats& stats() const { return stats_; }
+  // A signature of the last frame's picture of the board: every drawn piece's placement and
+  // colours, the view and the light. Equal from frame to frame while nothing on the board moves.
+  uint64_t pictureHash() const { return pictureHash_; }
+  // While the loop rests: a frame whose picture is the one drawn last is prepared but not drawn
+  // (skippedDraw), and DrawPrepared draws it after all if the frame is shown.
+  void SetMayReuseLastPicture(bool may) { mayReuse_ = may; }
+  bool skippedDraw() const { return skipped_; }
+  void DrawPrepared();
   const glm::mat4& viewProjection() const { return viewProjection_; }
 
  private:
@@ -99,6 +110,7 @@ class SceneRenderer : public AppService {
   void BlobPass();
   void OutlinePass();
   void LinePass(const DrawList& list);
+  void HashPicture(const DrawList& list);
 
   App& app_;
   bool ready_ = false;
@@ -135,6 +147,11 @@ class SceneRenderer : public AppService {
   bool crowded_ = false;
   MeshDetail detail_ = MeshDetail::Full;
   RenderStats stats_;
+  uint64_t pictureHash_ = 0;
+  uint64_t drawnHash_ = 0;  // the picture last drawn into the frame buffer
+  bool drawnValid_ = false;
+  bool mayReuse_ = false;
+  bool skipped_ = false;
 };
 
 }  // namespace cb

@@ -1,9 +1,12 @@
 #pragma once
 // Where things landed on the last frame, in screen pixels (top-left origin): each drawn mesh's
-// origin, a bare spot of the floor, and the visible labels. Written next to a screenshot so a test
-// (or a person) can check the picture against the scene.
+// origin and the rectangle its mesh covers, the interface's drawn rectangles, a bare spot of the
+// floor, and the visible labels. Written next to a screenshot so a test (or a person) can check the
+// picture against the scene.
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/ui/rect.h"
 
@@ -17,11 +20,19 @@ struct ProbedMesh {
   std::string mesh;
   float x = 0.f, y = 0.f;
   bool underInterface = false;  // a screen-canvas graphic covers the point
+  Rect rect;                    // the screen bounds of the mesh's box as placed
+  Rect drawn;                   // the tighter bounds of the mesh's projected vertices (its drawn size)
 };
 
 struct ProbedLabel {
   std::string object;
   std::string text;
+  Rect rect;
+};
+
+// A graphic of a screen canvas that is drawn (not see-through).
+struct ProbedPanel {
+  std::string object;
   Rect rect;
 };
 
@@ -31,8 +42,13 @@ struct ScreenProbe {
   bool hasFloorPoint = false;
   float floorX = 0.f, floorY = 0.f;  // on the board, clear of the interface, far from every element
   std::vector<ProbedLabel> labels;
+  std::vector<ProbedPanel> panels;
 };
 
 ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer);
+
+// The screen bounds of the ground rectangle [lo, hi] (world x and z, at height 0) in the
+// renderer's last view.
+Rect GroundRectOnScreen(const SceneRenderer& renderer, glm::vec2 lo, glm::vec2 hi);
 
 }  // namespace cb

@@ -1,6 +1,6 @@
 #include "platform/sdl/screenshot.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <stb_image_write.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's window and its OpenGL 3.3 core context. Owns SDL's video subsystem while it lives.
+// The game's window and its OpenGL 3.3 core context (OpenGL ES 3.0, that is WebGL2, in the browser). Owns SDL's video subsystem while it lives.
 // Screen::width/height follow the drawable size (pixels, which differ from window units on a
 // high-DPI display).
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/sdl/ui_fonts.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.h"
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>

@@ -7,9 +7,11 @@
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/idle_detector.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -22,6 +24,8 @@
 #include "platform/ui/ui_tree.h"
 #include "platform/ui/ui_kind.h"
 #include "platform/sdl/ui_fonts.h"
+#include "platform/sdl/text_wrap.h"
+#include "platform/sdl/ui_icons.h"
 
 namespace cb {
 namespace {
@@ -60,26 +64,6 @@ struct Frame {
   bool worldSpace = false;
 };
 
-// The speed button's faces: pause bars while stopped, one arrow at normal speed, two when fast.
-void PaintSpeedIcon(const Frame& f, const std::string& sprite, ImVec2 a, float w, float h, float alpha) {
-  ImU32 ink = ToImColor({0.22f, 0.15f, 0.08f, alpha});
-  float cx = a.x + w * 0.5f, cy = a.y + h * 0.5f, u = std::min(w, h) * 0.2f;
-  if (sprite == "speed_stopped") {
-    f.draw->AddRectFilled(ImVec2(cx - 1.3f * u, cy - 1.4f * u), ImVec2(cx - 0.4f * u, cy + 1.4f * u), ink, u * 0.2f);
-    f.draw->AddRectFilled(ImVec2(cx + 0.4f * u, cy - 1.4f * u), ImVec2(cx + 1.3f * u, cy + 1.4f * u), ink, u * 0.2f);
-    return;
-  }
-  auto arrow = [&](float left) {
-    f.draw->AddTriangleFilled(ImVec2(left, cy - 1.4f * u), ImVec2(left, cy + 1.4f * u), ImVec2(left + 2.f * u, cy), ink);
-  };
-  if (sprite == "speed_fast") {
-    arrow(cx - 2.f * u);
-    arrow(cx);
-  } else {
-    arrow(cx - u);
-  }
-}
-
 void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 color) {
   if (color.a <= 0.003f || r.width <= 0.f || r.height <= 0.f) return;
   float s = f.toImGui;
@@ -92,17 +76,31 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
     f.draw->AddCircleFilled(ImVec2(a.x + w * 0.5f, a.y + h * 0.5f), std::min(w, h) * 0.5f, col, 24);
     return;
   }
+  const float ink[4] = {color.r, color.g, color.b, color.a};
+  if (IsIcon(image.sprite)) {
+    PaintIcon(*f.draw, image.sprite, a, b, ink);
+    return;
+  }
   if (Contains(image.sprite, "check")) {
-    ImVec2 p[3] = {ImVec2(a.x + w * 0.2f, a.y + h * 0.55f), ImVec2(a.x + w * 0.42f, a.y + h * 0.78f),
-                   ImVec2(a.x + w * 0.82f, a.y + h * 0.25f)};
-    f.draw->AddPolyline(p, 3, col, ImDrawFlags_None, std::max(2.f, std::min(w, h) * 0.16f));
+    PaintIcon(*f.draw, "check_mark", a, b, ink);
     return;
   }
   // Screen-filling backdrops stay square; panels, buttons and bars get soft corners.
   bool backdrop = r.width >= static_cast<float>(Screen::width) * 0.95f && r.height >= static_cast<float>(Screen::height) * 0.95f;
   float rounding = backdrop ? 0.f : std::min(std::min(w, h) * 0.35f, 10.f * f.pixelsPerUnit * s);
+  if (f.worldSpace) {
+    // Bars over the board keep a dark rim, so they read over grass, straw and water alike.
+    const float rim = std::max(1.f, 1.5f * s);
+    f.draw->AddRectFilled(ImVec2(a.x - rim, a.y - rim), ImVec2(b.x + rim, b.y + rim), ToImColor({0.05f, 0.04f, 0.03f, 0.7f * color.a}),
+                          rounding + rim);
+  }
   f.draw->AddRectFilled(a, b, col, rounding);
-  if (image.sprite.rfind("speed_", 0) == 0) PaintSpeedIcon(f, image.sprite, a, w, h, color.a);
+  if (IsButtonFace(image.sprite)) {
+    // The face takes the upper part of the button; its caption sits below.
+    const float face[4] = {0.22f, 0.15f, 0.08f, color.a};
+    float inset = h * 0.1f;
+    PaintIcon(*f.draw, image.sprite, ImVec2(a.x, a.y + inset), ImVec2(b.x, a.y + h * 0.64f), face);
+  }
 }
 
 void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, glm::vec4 color) {
@@ -115,34 +113,32 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   float k = f.toImGui;
   float left = r.x * k, top = r.y * k, width = r.width * k, height = r.height * k;
   // Wrap into lines that fit the label's width, then align each line.
-  std::vector<std::pair<const char*, const char*>> lines;
-  const char* p = s.c_str();
-  const char* end = p + s.size();
   float scale = size / font->FontSize;
-  while (p < end) {
-    const char* lineEnd = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (!lineEnd) lineEnd = end;
-    const char* q = p;
-    while (q < lineEnd) {
-      const char* wrap = width > 0.f ? font->CalcWordWrapPositionA(scale, q, lineEnd, width) : lineEnd;
-      if (wrap <= q) wrap = q + 1;
-      lines.emplace_back(q, wrap);
-      q = wrap;
-      while (q < lineEnd && *q == ' ') ++q;
-    }
-    if (lineEnd == p) lines.emplace_back(p, p);
-    p = lineEnd < end ? lineEnd + 1 : end;
-  }
+  std::vector<std::string_view> lines =
+      WrapText(s, width, [font, scale](char32_t c) { return font->GetCharAdvance(static_cast<ImWchar>(c)) * scale; });
   float lineHeight = size * 1.15f;
   float total = lineHeight * static_cast<float>(lines.size());
   int a = static_cast<int>(text.alignment);
   int column = a % 3, row = a / 3;
   float y = row == 0 ? top : row == 1 ? top + (height - total) * 0.5f : top + height - total;
   ImU32 col = ToImColor(color);
-  for (const auto& [b, e] : lines) {
+  // Labels over the board have no backdrop: an outline in the opposite shade keeps them readable
+  // over grass, straw and water.
+  const bool outlined = f.worldSpace;
+  const float light = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const ImU32 rim = light > 0.5f ? ToImColor({0.04f, 0.03f, 0.02f, 0.9f * color.a}) : ToImColor({1.f, 1.f, 1.f, 0.85f * color.a});
+  const float o = std::max(1.f, size * 0.07f);
+  for (std::string_view line : lines) {
+    const char* b = line.data();
+    const char* e = b + line.size();
     float w = font->CalcTextSizeA(size, FLT_MAX, 0.f, b, e).x;
     float x = column == 0 ? left : column == 1 ? left + (width - w) * 0.5f : left + width - w;
-    f.draw->AddText(font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), col, b, e);
+    ImVec2 at(x, y + (lineHeight - size) * 0.5f);
+    if (outlined)
+      for (ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o), ImVec2(-o, -o), ImVec2(o, -o),
+                       ImVec2(-o, o), ImVec2(o, o)})
+        f.draw->AddText(font, size, ImVec2(at.x + d.x, at.y + d.y), rim, b, e);
+    f.draw->AddText(font, size, at, col, b, e);
     y += lineHeight;
   }
 }
@@ -176,6 +172,7 @@ struct CanvasWalk {
   const Frame& f;
   UiFonts& fonts;
   UiPaintStats& stats;
+  PictureHash& picture;
   glm::mat4 canvasToWorld{1.f};
   const Camera* camera = nullptr;
 
@@ -207,11 +204,19 @@ struct CanvasWalk {
         glm::vec4 color = graphic.color;
         color.a *= alpha;
         color = Tinted(control, color);
+        picture.Add(&r, sizeof r);
+        picture.Add(&color, sizeof color);
         if (kind & kUiImage) {
-          PaintImage(f, static_cast<const Image&>(graphic), r, color);
+          const auto& image = static_cast<const Image&>(graphic);
+          picture.Add(static_cast<uint64_t>(std::hash<std::string>()(image.sprite)));
+          picture.Add(image.fillAmount);
+          PaintImage(f, image, r, color);
           ++stats.images;
         } else if (kind & kUiText) {
-          PaintText(f, fonts, static_cast<const Text&>(graphic), r, color);
+          const auto& text = static_cast<const Text&>(graphic);
+          picture.Add(static_cast<uint64_t>(std::hash<std::string>()(text.text())));
+          picture.Add(text.fontSize);
+          PaintText(f, fonts, text, r, color);
           ++stats.texts;
         }
       }
@@ -230,12 +235,13 @@ void UiPainter::Paint() {
   f.draw = ImGui::GetBackgroundDrawList();
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
+  PictureHash picture;
   // World canvases come first: bars over board objects belong to the board, under every screen canvas.
   for (Canvas* canvas : CanvasesInDrawOrder(true)) {
     const GameObject& root = *canvas->gameObject();
     if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
-    CanvasWalk walk{f, fonts_, stats_};
+    CanvasWalk walk{f, fonts_, stats_, picture};
     glm::vec2 size = canvas->Size();
     CanvasRect rootRect{glm::vec2(0.f), size};
     if (f.worldSpace) {
@@ -253,6 +259,7 @@ void UiPainter::Paint() {
     float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
     walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
+  stats_.pictureHash = picture.value();
 }
 
 }  // namespace cb

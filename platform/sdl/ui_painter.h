@@ -3,6 +3,8 @@
 // ImGui's background draw list, in the interface's draw order: images as rounded rectangles,
 // labels in the CJK font, controls tinted by their hover and press state, group alpha applied.
 // Works in drawable pixels (Screen) and converts to ImGui's window units.
+#include <cstdint>
+
 namespace cb {
 
 class UiFonts;
@@ -10,6 +12,9 @@ class UiFonts;
 struct UiPaintStats {
   int images = 0;
   int texts = 0;
+  // A signature of what was painted (every graphic's rectangle, colour, text, sprite and fill):
+  // equal from frame to frame while nothing in the interface changes.
+  uint64_t pictureHash = 0;
 };
 
 class UiPainter {

@@ -130,8 +130,13 @@ TEST_F(MenuScenesTest, NewGameReachesTheGameSceneWithTheMusicPlayingOnAndThePaus
   EXPECT_EQ(Time::timeScale, 1.f);
   EXPECT_EQ(audio->CountPlayed("music"), 1);
 
+  // The first game left a save: the menu asks before replacing it.
   Click("New Game Button");
+  Step();
+  EXPECT_EQ(app.ActiveScene().name(), "Menu");
+  Click("Confirm New Game Button");
   Step(2);
+  ASSERT_EQ(app.ActiveScene().name(), "CityBuilder");
   Click("Pause Button");
   EXPECT_EQ(Time::timeScale, 0.f);
   Click("Resume Pause Button");

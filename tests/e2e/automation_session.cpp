@@ -12,7 +12,10 @@ extern char** environ;
 
 namespace cb::test {
 
-AutomationSession::AutomationSession(const std::string& prefsPath, const std::string& firstScene) {
+AutomationSession::AutomationSession(const std::string& prefsPath, const std::string& firstScene)
+    : AutomationSession(prefsPath, SessionOptions{firstScene}) {}
+
+AutomationSession::AutomationSession(const std::string& prefsPath, const SessionOptions& options) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return;
   posix_spawn_file_actions_t actions;
@@ -21,7 +24,8 @@ AutomationSession::AutomationSession(const std::string& prefsPath, const std::st
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<std::string> args{CB_CITYBUILDER_EXE, "--headless", "--automation", "--seed", "1", "--scene", firstScene, "--prefs", prefsPath};
+  std::vector<std::string> args{CB_CITYBUILDER_EXE, "--headless", "--automation", "--seed", std::to_string(options.seed),
+                                "--fps", std::to_string(options.fps), "--scene", options.firstScene, "--prefs", prefsPath};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

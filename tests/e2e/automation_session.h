@@ -7,9 +7,16 @@
 
 namespace cb::test {
 
+struct SessionOptions {
+  std::string firstScene = "CityBuilder";
+  int seed = 1;
+  int fps = 60;  // the fixed frame step
+};
+
 class AutomationSession {
  public:
   explicit AutomationSession(const std::string& prefsPath, const std::string& firstScene = "CityBuilder");
+  AutomationSession(const std::string& prefsPath, const SessionOptions& options);
   ~AutomationSession();
   AutomationSession(const AutomationSession&) = delete;
   AutomationSession& operator=(const AutomationSession&) = delete;

@@ -5,9 +5,13 @@
 
 #include <stb_image.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,13 +50,16 @@ float Distance(const std::array<float, 3>& a, const std::array<float, 3>& b) {
 
 bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-class DesktopScreenshot : public ::testing::Test {
+// Runs the desktop program on the game scene (a fresh store, seed 1) and reads back its picture and
+// probe. Skips the test where no OpenGL context can be made.
+class ShotOfTheGameScene {
  protected:
-  void SetUp() override {
+  void Shoot(const std::vector<std::string>& extraArgs = {}) {
     dir = TempDir();
     png = dir + "/board.png";
     std::vector<std::string> args{"--scene", "CityBuilder", "--screenshot", png, "--frames", "20",
                                   "--prefs", dir + "/prefs.sqlite3", "--seed", "1"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     ProgramResult run = RunCitybuilder(args, "", {"SDL_VIDEODRIVER=offscreen"});
     if (run.exitCode != 0 && HasXvfbRun()) {
       // No EGL context off-screen here: draw into a virtual X server instead.
@@ -73,11 +80,19 @@ class DesktopScreenshot : public ::testing::Test {
     ASSERT_TRUE(in) << "no probe next to the picture";
     probe = nlohmann::json::parse(in);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void RemoveShot() {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
 
   std::string dir, png;
   Picture picture;
   nlohmann::json probe;
+};
+
+class DesktopScreenshot : public ::testing::Test, protected ShotOfTheGameScene {
+ protected:
+  void SetUp() override { Shoot(); }
+  void TearDown() override { RemoveShot(); }
 };
 
 TEST_F(DesktopScreenshot, BoardElementsAndLabelsAreWhereTheSceneSays) {
@@ -115,6 +130,120 @@ TEST_F(DesktopScreenshot, BoardElementsAndLabelsAreWhereTheSceneSays) {
         if (Distance(c, corner) > 0.35f) ++ink;
       }
     EXPECT_GE(ink, 8) << "label " << label["object"] << " \"" << label["text"].get<std::string>() << "\" is blank";
+  }
+}
+
+// The board at the default camera, on a desktop window and on a phone-sized one: no starting piece
+// and no spot where a reward or a purchase can land lies under any drawn interface element.
+struct WindowSize {
+  int width, height;
+};
+
+class BoardLayout : public ::testing::TestWithParam<WindowSize>, protected ShotOfTheGameScene {
+ protected:
+  void SetUp() override {
+    Shoot({"--window", std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height)});
+  }
+  void TearDown() override { RemoveShot(); }
+};
+
+struct Box {
+  float x0, y0, x1, y1;
+  explicit Box(const nlohmann::json& r)
+      : x0(r["x"]), y0(r["y"]), x1(x0 + r["width"].get<float>()), y1(y0 + r["height"].get<float>()) {}
+  // Sharing more than a pixel's sliver: touching edges do not count.
+  bool Overlaps(const Box& o) const { return x0 < o.x1 - 1 && o.x0 < x1 - 1 && y0 < o.y1 - 1 && o.y0 < y1 - 1; }
+  bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "[" << b.x0 << "," << b.y0 << " - " << b.x1 << "," << b.y1 << "]";
+}
+
+TEST_P(BoardLayout, StartingPiecesAndLandingSpotsAreClearOfTheInterface) {
+  ASSERT_EQ(probe["width"], GetParam().width);
+  ASSERT_EQ(probe["height"], GetParam().height);
+  ASSERT_FALSE(probe["panels"].empty());
+  int pieces = 0;
+  for (const auto& m : probe["meshes"]) {
+    if (m["mesh"] == "floor") continue;
+    ++pieces;
+    Box piece(m["rect"]);
+    for (const auto& p : probe["panels"])
+      EXPECT_FALSE(piece.Overlaps(Box(p["rect"]))) << m["object"] << " " << piece << " lies under "
+                                                   << p["object"] << " " << Box(p["rect"]);
+  }
+  EXPECT_GE(pieces, 10) << "the starting board is drawn";
+
+  ASSERT_EQ(probe["landing"].size(), 2u) << "reward and purchase areas";
+  for (const auto& area : probe["landing"]) {
+    Box outer(area["outer"]);
+    for (const auto& p : probe["panels"]) {
+      Box panel(p["rect"]);
+      // A purchase lands outside the shop's excluded centre: a panel wholly inside it is not in the way.
+      bool inHole = area.contains("inner") && panel.Inside(Box(area["inner"]));
+      EXPECT_FALSE(panel.Overlaps(outer) && !inHole)
+          << p["object"] << " " << panel << " covers where a " << area["name"] << " can land " << outer;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, BoardLayout, ::testing::Values(WindowSize{1280, 720}, WindowSize{844, 390}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// One piece of every kind of the catalogue on the board at the default camera, in two rows near
+// the camera and two far from it (clear of the volcano, which would sell them).
+class DesktopScreenshotOfEveryKind : public ::testing::Test, protected ShotOfTheGameScene {
+ protected:
+  void SetUp() override {
+    ProgramResult run = RunCitybuilder({"--headless", "--automation"}, "{\"cmd\":\"catalogue\"}\n");
+    for (const std::string& line : run.OutLines()) {
+      nlohmann::json reply = nlohmann::json::parse(line, nullptr, false);
+      if (reply.contains("catalogue"))
+        for (const auto& e : reply["catalogue"]["elements"]) kinds.push_back(e["name"]);
+    }
+    std::vector<std::pair<float, float>> slots;
+    for (float z : {-8.f, -6.3f})
+      for (int i = 0; i < 10; ++i) slots.emplace_back(-9.f + 2.f * static_cast<float>(i), z);
+    for (float z : {6.3f, 8.f})
+      for (int i = 0; i < 8; ++i) slots.emplace_back(-9.f + 2.f * static_cast<float>(i), z);
+    scriptDir = TempDir();
+    const std::string script = scriptDir + "/every_kind.jsonl";
+    std::ofstream out(script);
+    for (size_t k = 0; k < kinds.size() && k < slots.size(); ++k)
+      out << nlohmann::json{{"cmd", "spawn"}, {"element", k}, {"x", slots[k].first}, {"z", slots[k].second}}.dump()
+          << "\n";
+    out.close();
+    Shoot({"--script", script});
+  }
+  void TearDown() override {
+    RemoveShot();
+    std::filesystem::remove_all(scriptDir);
+  }
+  std::vector<std::string> kinds;
+  std::string scriptDir;
+};
+
+// At 1280x720 and the default zoom every kind is drawn at least 30 pixels tall, so a player can
+// tell a rabbit from a stone without zooming in.
+TEST_F(DesktopScreenshotOfEveryKind, EveryKindIsAtLeastThirtyPixelsTall) {
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+  ASSERT_GE(kinds.size(), 34u);
+  std::map<std::string, float> shortest;
+  for (const auto& m : probe["meshes"]) {
+    std::string kind = m["object"];
+    if (size_t cut = kind.find(" (Clone)"); cut != std::string::npos) kind.resize(cut);
+    float height = m["drawn"]["height"];
+    auto [it, fresh] = shortest.emplace(kind, height);
+    if (!fresh) it->second = std::min(it->second, height);
+  }
+  for (const std::string& kind : kinds) {
+    auto it = shortest.find(kind);
+    ASSERT_NE(it, shortest.end()) << kind << " is not on the board";
+    EXPECT_GE(it->second, 30.f) << kind;
   }
 }
 

@@ -147,6 +147,8 @@ TEST(LanguageSession, EveryTextFollowsTheSettingsAtOnceAndTheChoiceSurvivesARest
 
     player.Click("AddCoinsBtn");
     EXPECT_EQ(player.Expect("en", "rewarded video")["publisher"]["screen"], "rewardedVideo");
+    // The board holds the first meal for its three villagers; a fourth goes hungry.
+    player.Send({{"cmd", "spawn"}, {"element", 0}, {"x", -6.0}, {"z", -6.0}});
     player.Send({{"cmd", "advance"}, {"seconds", 121}});
     state = player.Expect("en", "meal screen");
     EXPECT_NE(InterfaceText(state, "Outcome Text").find("went hungry"), std::string::npos)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/automation_session.h"
+#include "e2e/scripted_player.h"
 #include "e2e/program_runner.h"
 
 namespace cb::test {
@@ -16,108 +16,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kVillager = 0, kTree = 1, kRock = 2, kWood = 3, kStone = 4, kBush = 5, kHouse = 11, kFlint = 15;
-constexpr int kRabbit = 9, kBoar = 13, kWolf = 14;
+using namespace kind;
 constexpr int kHouseRecipe = 3, kBerryRecipe = 2;
 constexpr float kHouseX = 0.5f, kHouseZ = -2.5f;
 const char* const kEveryoneFed = "每个人都吃饱了.";
 
-class Player {
- public:
-  explicit Player(const std::string& prefs) : session_(prefs) {}
-
-  json Send(const json& command) { return session_.Send(command); }
-  const json& Look() { return state_ = Send({{"cmd", "state"}})["state"]; }
-  const json& state() const { return state_; }
-
-  std::vector<json> Free(int kind) const {
-    std::vector<json> found;
-    for (const json& e : state_["elements"])
-      if (e["index"] == kind && !e["combining"].get<bool>() && !e["dragging"].get<bool>()) found.push_back(e);
-    return found;
-  }
-  int Count(int kind) const {
-    int n = 0;
-    for (const json& e : state_["elements"]) n += e["index"] == kind;
-    return n;
-  }
-  bool Running(int recipe) const {
-    for (const json& c : state_["combinations"])
-      if (c["recipe"] == recipe) return true;
-    return false;
-  }
-  const json* Interface(const std::string& name) const {
-    for (const json& i : state_["interface"])
-      if (i["name"] == name) return &i;
-    return nullptr;
-  }
-  bool Shown(const std::string& name) const {
-    const json* i = Interface(name);
-    return i && (*i)["visible"].get<bool>();
-  }
-  const json& Task(const std::string& name) const {
-    for (const json& t : state_["tasks"])
-      if (t["name"] == name) return t;
-    static const json none;
-    return none;
-  }
-  bool TaskDone(const std::string& name) const {
-    const json& t = Task(name);
-    return !t.is_null() && t["completed"].get<bool>();
-  }
-  json Settlement() const { return state_["settlement"]; }
-
-  // Drops the villager beside the first node of that kind nobody works, away from animals (a drop
-  // beside one starts a battle); false when there is none.
-  bool Work(const json& villager, int nodeKind) {
-    for (const json& node : Free(nodeKind)) {
-      const float x = node["position"][0].get<float>() + 0.7f, z = node["position"][2].get<float>();
-      if (AnimalNear(x, z)) continue;
-      return Send({{"cmd", "drag"}, {"id", villager["id"]}, {"x", x}, {"z", z}})["ok"].get<bool>();
-    }
-    return false;
-  }
-  bool AnimalNear(float x, float z) const {
-    for (const json& e : state_["elements"]) {
-      const int kind = e["index"];
-      const float dx = e["position"][0].get<float>() - x, dz = e["position"][2].get<float>() - z;
-      if ((kind == kRabbit || kind == kBoar || kind == kWolf) && dx * dx + dz * dz < 3.f * 3.f) return true;
-    }
-    return false;
-  }
-
-  // Drags pieces onto the spot until it holds enough of each kind. A press lands on whatever is on
-  // top at the piece's screen point, so the pile is looked at again after every drag.
-  void Bring(const std::map<int, int>& wanted, float x, float z) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      Look();
-      const json* next = nullptr;
-      std::vector<json> candidates;
-      for (const auto& [kind, amount] : wanted) {
-        int there = 0;
-        for (const json& e : state_["elements"]) there += e["index"] == kind && Near(e, x, z);
-        if (there >= amount) continue;
-        for (const json& e : Free(kind))
-          if (!Near(e, x, z)) candidates.push_back(e);
-        if (!candidates.empty()) {
-          next = &candidates.front();
-          break;
-        }
-      }
-      if (!next) return;
-      Send({{"cmd", "drag"}, {"id", (*next)["id"]}, {"x", x}, {"z", z}});
-    }
-  }
-
- private:
-  static bool Near(const json& e, float x, float z) {
-    const float dx = e["position"][0].get<float>() - x, dz = e["position"][2].get<float>() - z;
-    return dx * dx + dz * dz < 1.2f * 1.2f;
-  }
-
-  AutomationSession session_;
-  json state_;
-};
+using Player = ScriptedPlayer;
 
 TEST(Playthrough, FollowingTheTasksBuildsAHouseAndFeedsThreeVillagersForThreeDays) {
   Player player(TempDir() + "/prefs.sqlite3");
@@ -174,7 +78,7 @@ TEST(Playthrough, FollowingTheTasksBuildsAHouseAndFeedsThreeVillagersForThreeDay
     bool moved = false;
     for (const json& villager : player.Free(kVillager)) {
       // Someone picks berries while the meal is not yet on the board.
-      if (player.Settlement()["food"].get<int>() < 8 && !player.Running(kBerryRecipe) && player.Work(villager, kBush)) {
+      if (player.Settlement()["food"].get<int>() < 8 && !player.Running(kBerryRecipe) && player.DropBeside(villager, kBush)) {
         moved = true;
         break;
       }
@@ -183,7 +87,7 @@ TEST(Playthrough, FollowingTheTasksBuildsAHouseAndFeedsThreeVillagersForThreeDay
       if (!player.TaskDone("Get 5 stone") || player.Free(kStone).size() < 2) wants.push_back(kRock);
       wants.push_back(kBush);
       for (int kind : wants) {
-        if (player.Work(villager, kind)) {
+        if (player.DropBeside(villager, kind)) {
           moved = true;
           break;
         }

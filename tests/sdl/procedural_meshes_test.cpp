@@ -56,6 +56,10 @@ TEST(ProceduralMeshes, ElementMeshesSitOnTheirOriginAndScenerySitsOnTheGround) {
       EXPECT_NEAR(hi.y, 0.f, 1e-4f);  // the board's top is the ground plane
     } else if (key == "volcano" || key == "pen") {
       EXPECT_NEAR(lo.y, 0.f, 0.1f);
+    } else if (key == "puff" || key == "sparkle") {
+      // Effects are placed where they happen: centred on their origin, about a unit across.
+      EXPECT_NEAR(0.5f * (lo.x + hi.x), 0.f, 0.1f);
+      EXPECT_LT(glm::length(hi - lo), 2.f);
     } else {
       // The origin is the collider's centre: a resting element's mesh touches the ground, neither
       // sinking into it nor floating.

@@ -108,12 +108,14 @@ TEST(SceneRendererDetail, CrowdsAndFarZoomsGetCheaperMeshes) {
 }
 
 TEST_F(SceneRendererTest, ElementsStandOutFromTheFloorAndUseTheirMaterialColour) {
-  Element("berry", {-2.f, 0.17f, 0.f}, {0.8f, 0.1f, 0.2f, 1.f});
-  Element("blueprint", {2.f, 0.03f, 0.f}, {0.2f, 0.4f, 0.9f, 1.f});
+  // Each resting on the floor: its origin half its height up.
+  const glm::vec3 berryAt{-2.f, MeshRestDepth("berry"), 0.f}, blueprintAt{2.f, MeshRestDepth("blueprint"), 0.f};
+  Element("berry", berryAt, {0.8f, 0.1f, 0.2f, 1.f});
+  Element("blueprint", blueprintAt, {0.2f, 0.4f, 0.9f, 1.f});
   DrawFrame();
   glm::vec3 floor = Pixel(ScreenOf({0.f, 0.f, 3.f}).x, ScreenOf({0.f, 0.f, 3.f}).y);
-  glm::vec3 berry = Pixel(ScreenOf({-2.f, 0.17f, 0.f}).x, ScreenOf({-2.f, 0.17f, 0.f}).y);
-  glm::vec3 blueprint = Pixel(ScreenOf({2.f, 0.05f, 0.f}).x, ScreenOf({2.f, 0.05f, 0.f}).y);
+  glm::vec3 berry = Pixel(ScreenOf(berryAt).x, ScreenOf(berryAt).y);
+  glm::vec3 blueprint = Pixel(ScreenOf(blueprintAt).x, ScreenOf(blueprintAt).y);
   EXPECT_GT(floor.g, floor.r) << "grass";
   EXPECT_GT(berry.r, berry.g + 0.2f) << "red berry";
   EXPECT_GT(blueprint.b, blueprint.r + 0.2f) << "blue sheet";

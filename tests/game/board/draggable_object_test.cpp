@@ -90,8 +90,9 @@ TEST_F(DragTest, PressingAnIngredientCancelsItsCombinationEvenWhenPutStraightBac
 TEST_F(DragTest, ControlCarriesEveryPickedObjectAndItsReleaseDropsEachWithItsOwnMatching) {
   GameObject* first = Spawn(kWood, {-6.f, 0.f, 0.f});
   GameObject* second = Spawn(kWood, {-3.f, 0.f, -3.f});
-  Spawn(kStone, {3.f, 0.f, 1.3f});
-  Spawn(kStone, {3.f, 0.f, -1.3f});
+  // Beside the drop point, not under the pointer's ray: each drop looks around its own landing point.
+  Spawn(kStone, {4.3f, 0.f, 0.f});
+  Spawn(kStone, {1.7f, 0.f, 0.f});
   Frames(3);
   auto* firstDrag = first->GetComponent<DraggableObject>();
   auto* secondDrag = second->GetComponent<DraggableObject>();

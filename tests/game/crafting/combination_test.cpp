@@ -1,6 +1,8 @@
 #include "../board/board_fixture.h"
 
 #include "game/board/element_picked_up.h"
+#include "game/board/landing_spots.h"
+#include "platform/physics/collider.h"
 #include "platform/core/log.h"
 
 namespace cb {
@@ -163,6 +165,47 @@ TEST_F(CombinationTest, ResultsAppearAtHeightTwoAndEveryCreatedElementReportsIts
   EXPECT_EQ(tasks, (T{{"Put a person to work on a tree", 1}, {"Get 5 wood", 1},
                       {"Put a person to work on a tree", 1}, {"Get 5 wood", 1},
                       {"Build A House", 1}}));
+}
+
+// Results come down in a ring around the pile, beyond the reach of the next drop there, and never on
+// a villager or in the volcano, even when both stand on the ring.
+TEST_F(CombinationTest, ResultsLandInARingAroundThePileNeverOnAVillagerOrInTheVolcano) {
+  Recipe r;
+  r.ingredientIndexes = {0, 7};
+  r.resultIndexes = {3, 3, 3, 3, 3, 3};
+  r.timeToMake = 1;
+  r.spawnAllResults = true;
+  LoadWork(r);
+  const glm::vec3 pile{0.25f, 0.f, 0.f};
+  Element* bystander = Spawn(0, pile + glm::vec3(LandingRing::kRadius, 0.f, 0.f));
+  GameObject* volcano = app.CreateObject("Volcano");
+  volcano->tag = "Sell";
+  volcano->transform().SetPosition(pile + glm::vec3(-LandingRing::kRadius, 1.f, 0.f));
+  auto* crater = volcano->AddComponent<BoxCollider>();
+  crater->size = {2.f, 2.f, 2.f};
+  crater->isTrigger = true;
+  Frame();
+
+  Drop();
+  ASSERT_GT(FramesUntilResult(3), 0);
+  std::vector<Element*> landed = OnBoard(3);
+  for (Element* blueprint : OnBoard(24)) landed.push_back(blueprint);
+  ASSERT_EQ(landed.size(), 7u) << "six results and the blueprint of a first completion";
+  for (Element* e : landed) {
+    const glm::vec3 at = e->transform().Position();
+    const glm::vec2 flat{at.x - pile.x, at.z - pile.z};
+    EXPECT_NEAR(glm::length(flat), LandingRing::kRadius, 1e-3f) << "on the ring";
+    for (Element* worker : {villager, bystander}) {
+      const glm::vec3 w = worker->transform().Position();
+      EXPECT_GT(glm::length(glm::vec2(at.x - w.x, at.z - w.z)), 1.f) << "not on a villager";
+    }
+    const glm::vec3 v = volcano->transform().Position();
+    EXPECT_FALSE(std::abs(at.x - v.x) < 1.f && std::abs(at.z - v.z) < 1.f) << "not in the volcano";
+    for (Element* other : landed)
+      if (other != e) {
+        EXPECT_GT(glm::distance(at, other->transform().Position()), 0.5f) << "not on each other";
+      }
+  }
 }
 
 TEST_F(CombinationTest, AnOutOfRangeWeightedPickWarnsAndTheCompletionGoesOn) {

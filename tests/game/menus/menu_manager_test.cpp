@@ -31,6 +31,8 @@ class MenuManagerTest : public MenusTest {
       panel = s.Create("Settings Panel");
       menu->loadGameButton = loadButton;
       menu->settingsPanel = panel;
+      confirmation = s.Create("New Game Confirmation");
+      menu->newGameConfirmation = confirmation;
     });
     app.RegisterScene("CityBuilder", [this](Scene& s) { game = AddSettingsPanel(s, mixer); });
   }
@@ -45,6 +47,7 @@ class MenuManagerTest : public MenusTest {
   MenuManager* menu = nullptr;
   GameObject* loadButton = nullptr;
   GameObject* panel = nullptr;
+  GameObject* confirmation = nullptr;
   SettingsControls game;
 };
 
@@ -55,6 +58,7 @@ TEST_F(MenuManagerTest, LoadButtonShowsOnlyWithASaveAndThePanelStartsHidden) {
     LoadMenu();
     EXPECT_EQ(loadButton->activeSelf(), saved);
     EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(confirmation->activeSelf());
   }
 }
 
@@ -77,17 +81,22 @@ TEST_F(MenuManagerTest, NewGameWipesTheStoreWritesAFreshRunAndFlushesBeforeLeavi
 
   LogCapture log;
   menu->NewGame();
+  ASSERT_TRUE(confirmation->activeSelf()) << "a saved game exists: the menu asks first";
+  EXPECT_TRUE(store->flushed.empty());
+  menu->ConfirmNewGame();
+  EXPECT_FALSE(confirmation->activeSelf());
   const std::map<std::string, int> fresh = {{"BlueprintNextIndex", 0}, {"LoadGame", 0},
                                             {"Coins", 0},              {"Day", 1},
                                             {"FinishedEatTutorial", 0}, {"FinishedSpeedTutorial", 0},
-                                            {"FinishedBlueprintTutorial", 0}};
-  EXPECT_EQ(store->flushed.size(), fresh.size());
+                                            {"FinishedBlueprintTutorial", 0}, {"PanDirToggleValue", 1}};
+  EXPECT_EQ(store->flushed.size(), fresh.size() + 1) << "the fresh run and the two kept settings";
   for (const auto& [key, value] : fresh) EXPECT_TRUE(store->FlushedInt(key, value)) << key;
+  EXPECT_EQ(store->flushed.at("MusicVolume").floatValue, 0.25f);
   EXPECT_EQ(Human::count, 0);
   EXPECT_EQ(GameManager::day, 1);
   EXPECT_EQ(taskResets, 1);
   EXPECT_EQ(indexResets, 1);
-  EXPECT_EQ(audio->CountPlayed("click"), 1);
+  EXPECT_EQ(audio->CountPlayed("click"), 2) << "the new-game button and the confirmation";
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading scene: CityBuilder"));
   EXPECT_EQ(publisher->Calls(), std::vector<std::string>{"ShowInterstitial"});
 
@@ -104,23 +113,53 @@ TEST_F(MenuManagerTest, NewGameWithoutATaskManagerWarnsAndStillStarts) {
   EXPECT_EQ(SceneName(), "CityBuilder");
 }
 
-TEST_F(MenuManagerTest, NewGameBringsTheSettingsBackToTheirDefaults) {
+TEST_F(MenuManagerTest, NewGameKeepsThePlayersSettings) {
+  PlayerPrefs::SetString("SaveGameData", "{}");
   PlayerPrefs::SetInt("PanDirToggleValue", 1);
   PlayerPrefs::SetFloat("PanSpeedSliderValue", 2.5f);
   PlayerPrefs::SetFloat("ZoomSliderValue", 0.5f);
   PlayerPrefs::SetFloat("MusicVolume", 0.1f);
   PlayerPrefs::SetFloat("SFXVolume", 0.f);
+  PlayerPrefs::SetString("Language", "en");
   LoadMenu();
   menu->NewGame();
+  menu->ConfirmNewGame();
   Step(2);  // the game scene loads, then its settings panel starts
   ASSERT_EQ(SceneName(), "CityBuilder");
-  EXPECT_FALSE(game.toggle->isOn());
-  EXPECT_EQ(game.pan->value(), 1.f);
-  EXPECT_EQ(game.zoom->value(), 1.f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume", -1.f), 1.f);
-  EXPECT_EQ(PlayerPrefs::GetFloat("SFXVolume", -1.f), 1.f);
-  EXPECT_FLOAT_EQ(Db("MusicVolume"), 0.f);
-  EXPECT_FLOAT_EQ(Db("SFXVolume"), 0.f);
+  EXPECT_FALSE(PlayerPrefs::HasKey("SaveGameData"));
+  EXPECT_TRUE(game.toggle->isOn());
+  EXPECT_EQ(game.pan->value(), 2.5f);
+  EXPECT_EQ(game.zoom->value(), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("MusicVolume", -1.f), 0.1f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("SFXVolume", -1.f), 0.f);
+  EXPECT_EQ(PlayerPrefs::GetString("Language"), "en");
+  EXPECT_LT(Db("MusicVolume"), -10.f);
+}
+
+TEST_F(MenuManagerTest, CancellingTheNewGameKeepsTheSaveAndTheMenu) {
+  PlayerPrefs::SetString("SaveGameData", "{\"objects\":[]}");
+  PlayerPrefs::SetInt("Day", 8);
+  PlayerPrefs::SetInt("LoadGame", 1);
+  LoadMenu();
+  menu->NewGame();
+  ASSERT_TRUE(confirmation->activeSelf());
+  menu->CancelNewGame();
+  EXPECT_FALSE(confirmation->activeSelf());
+  Step(2);
+  EXPECT_EQ(SceneName(), "Menu");
+  EXPECT_EQ(PlayerPrefs::GetString("SaveGameData"), "{\"objects\":[]}");
+  EXPECT_EQ(PlayerPrefs::GetInt("Day", 0), 8);
+  EXPECT_EQ(PlayerPrefs::GetInt("LoadGame", 0), 1);
+  EXPECT_TRUE(loadButton->activeSelf());
+  EXPECT_TRUE(publisher->Calls().empty()) << "no interstitial for a question";
+}
+
+TEST_F(MenuManagerTest, WithoutASavedGameNewGameStartsWithoutAsking) {
+  LoadMenu();
+  menu->NewGame();
+  EXPECT_FALSE(confirmation->activeSelf());
+  Step();
+  EXPECT_EQ(SceneName(), "CityBuilder");
 }
 
 TEST_F(MenuManagerTest, LoadGameWithASaveSetsTheFlagFlushesAndLoads) {

@@ -5,6 +5,7 @@
 // flush, and the save manager and start hook made by the scene builder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,7 @@ class SaveFixture : public ::testing::Test {
     s.Create("City Builder Initializer")->AddComponent<CityBuilderInitializer>();
     requester = s.Create("Requester")->AddComponent<SaveRequester>();
     for (const auto& [kind, at] : startingBoard) Clone(*Template(kind), at, glm::quat(1, 0, 0, 0));
+    if (moreContent) moreContent(s);
   }
 
   // Loads the game scene and runs its first frame (start hook included).
@@ -161,6 +163,7 @@ class SaveFixture : public ::testing::Test {
   std::shared_ptr<RecipeBook> book = std::make_shared<RecipeBook>();
   SceneOptions options;
   std::vector<std::pair<int, glm::vec3>> startingBoard;
+  std::function<void(Scene&)> moreContent;  // a test's own managers, built after the board
   SaveRequester* requester = nullptr;
 
   bool hasTaskManager = true;

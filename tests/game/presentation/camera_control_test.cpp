@@ -137,24 +137,43 @@ TEST_P(WheelZoomTest, WheelZoomsWithinTheLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, WheelZoomTest,
-                         ::testing::Values(WheelCase{"Out", -0.2f, 1.f, 10.f},
-                                           WheelCase{"OutTwiceAsFast", -0.2f, 2.f, 12.f},
-                                           WheelCase{"InPastTheLimitStopsAtMin", 1.f, 1.f, 5.f},
-                                           WheelCase{"OutPastTheLimitStopsAtMax", -3.f, 1.f, 20.f}),
+                         ::testing::Values(WheelCase{"OneNotchInIsOneUnit", 1.f, 1.f, 7.f},
+                                           WheelCase{"Out", -2.f, 1.f, 10.f},
+                                           WheelCase{"OutTwiceAsFast", -2.f, 2.f, 12.f},
+                                           WheelCase{"InPastTheLimitStopsAtMin", 10.f, 1.f, 5.f},
+                                           WheelCase{"OutPastTheLimitStopsAtMax", -30.f, 1.f, 20.f}),
                          [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.name; });
 
 TEST_F(CameraFixture, WheelOverTheOpenTaskPanelDoesNotZoom) {
   Frame();
   const glm::vec2 overRow{133.f, 360.f};
   input->QueuePointerMove(overRow);
-  input->QueueWheel(0.1f);
+  input->QueueWheel(1.f);
   Frame();
   EXPECT_EQ(camera->orthographicSize, 8.f);
 
   taskPanel->SetActive(false);
-  input->QueueWheel(0.1f);
+  input->QueueWheel(1.f);
   Frame();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 7.f);
+}
+
+// The ground point under the cursor stays under it, zooming in or out; the camera keeps its height.
+TEST_F(CameraFixture, TheWheelZoomsTowardTheCursor) {
+  Frame();
+  const glm::vec2 cursor{1500.f, 250.f};
+  for (float notches : {3.f, -5.f}) {
+    input->QueuePointerMove(cursor);
+    Frame();
+    const glm::vec3 groundBefore = GroundUnder(cursor);
+    const float height = CameraPosition().y;
+    const float sizeBefore = camera->orthographicSize;
+    input->QueueWheel(notches);
+    Frame();
+    EXPECT_NE(camera->orthographicSize, sizeBefore) << notches;
+    EXPECT_LT(glm::distance(GroundUnder(cursor), groundBefore), 1e-3f) << notches;
+    EXPECT_FLOAT_EQ(CameraPosition().y, height) << notches;
+  }
 }
 
 TEST_F(CameraFixture, ZoomSliderStartsAtTheCameraSizeAndSetsIt) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/settlement/meal_forecast.h"
 #include "game/settlement_scene.h"
 
 namespace cb::testing {
@@ -31,6 +32,10 @@ TEST_P(FeedingTable, EatsOldestFirstAndHurtsTheHungry) {
   for (int units : c.ledger) food.push_back(AddFood(units));
   Step();
 
+  // What the food counter foretold is what the meal does.
+  const MealForecast forecast = ForecastMeal(*p.gm);
+  EXPECT_EQ(forecast.hungry, c.hungry);
+  EXPECT_EQ(forecast.foodNeeded, 2 * static_cast<int>(c.healths.size()));
   auto [hungry, dead] = p.gm->FeedPeople();
   EXPECT_EQ(hungry, c.hungry);
   EXPECT_EQ(dead, c.dead);

@@ -52,6 +52,26 @@ TEST_F(HungerScreenTest, AFeedingShowsThePanelAndStopsTime) {
   EXPECT_EQ(Time::timeScale, 0.f);
 }
 
+TEST_F(HungerScreenTest, OnlyTheFirstMealExplainsTheRule) {
+  Load();
+  GameObject* rule = app.CreateObject("First Meal Text", p.hungerPanel);
+  rule->SetActive(false);
+  p.hunger->firstMealExplanation = rule;
+  AddVillager();
+  AddFood(6);
+  Step();
+  ASSERT_EQ(GameManager::day.Get(), 1);
+  EndTheDay();
+  EXPECT_TRUE(rule->activeSelf()) << "the end of day 1";
+  EXPECT_EQ(p.titleText->text(), "到时间吃饭了!");
+  EXPECT_EQ(p.outcomeText->text(), "每个人都吃饱了.");  // the outcome itself is unchanged
+  p.hunger->ResumeGame();
+  Step();
+  EndTheDay();
+  EXPECT_EQ(GameManager::day.Get(), 3);
+  EXPECT_FALSE(rule->activeSelf()) << "told once";
+}
+
 TEST_F(HungerScreenTest, ASwitchOfTheLanguageRewritesThePanelItShowed) {
   Load();
   AddVillager();
@@ -146,13 +166,15 @@ TEST_F(GameOverReturnTest, WithoutASaveKeepsSettingsAndResetsTheRun) {
   EXPECT_EQ(Human::count.Get(), 0);
 }
 
-TEST_F(GameOverReturnTest, WithASaveErasesEverything) {
+TEST_F(GameOverReturnTest, WithASaveErasesTheRunButKeepsTheSettings) {
   store->SetString("SaveGameData", "{}");
+  store->SetString("SaveGameRunning", "{}");
   p.gameOver->OnReturnToMenuButton();
   EXPECT_FALSE(log.ContainsText("No save file found"));
   EXPECT_FALSE(store->HasKey("SaveGameData"));
-  EXPECT_FALSE(store->HasKey("MusicVolume"));
+  EXPECT_FALSE(store->HasKey("SaveGameRunning"));
   EXPECT_FALSE(store->HasKey("FinishedEatTutorial"));
+  EXPECT_EQ(store->GetFloat("MusicVolume", 0.f), -10.f) << "the player's settings survive a lost game";
   EXPECT_TRUE(store->FlushedInt("Day", 1));
   EXPECT_TRUE(store->FlushedInt("Coins", 0));
 }

@@ -147,6 +147,32 @@ TEST_F(RewardTest, GrantedElementsLandWithinTenUnitsAtHeightTwoAndBounce) {
   EXPECT_GT(xs.size(), 30u) << "a fresh position for each element";
 }
 
+TEST_F(RewardTest, GrantedElementsNeverLandOnAVillagerOrInTheVolcano) {
+  Random::Seed(5);
+  LoadAndStart();
+  // A sell volume over the whole left half of the spawn square, and a villager on the right.
+  GameObject* volcano = app.CreateObject("Volcano");
+  volcano->tag = "Sell";
+  volcano->transform().SetPosition({-5.5f, 1.f, 0.f});
+  auto* crater = volcano->AddComponent<BoxCollider>();
+  crater->size = {11.f, 2.f, 22.f};
+  crater->isTrigger = true;
+  const glm::vec3 worker{4.f, 0.f, 4.f};
+  publisher->DeliverReward("key_G_RewardAddPeople");
+  Element* villager = OnBoard(0).at(0);
+  villager->transform().SetPosition(worker);
+  app.Frame(1.f / 60.f);
+  p.peopleText->SetText("20");
+  publisher->DeliverReward("key_G_RewardAddBerries");
+  const std::vector<Element*> granted = OnBoard(6);
+  ASSERT_EQ(granted.size(), 40u);
+  for (Element* e : granted) {
+    const glm::vec3 at = e->gameObject()->transform().Position();
+    EXPECT_GT(at.x, 0.f) << "not in the volcano";
+    EXPECT_GT(glm::length(glm::vec2(at.x - worker.x, at.z - worker.z)), 1.f) << "not on the villager";
+  }
+}
+
 TEST_F(RewardTest, TheNewVillagerCountsAndRegistersItself) {
   LoadAndStart();
   publisher->DeliverReward("key_G_RewardAddPeople");

@@ -5,21 +5,26 @@
 namespace cb::testing {
 namespace {
 
-TEST_F(SettlementTest, DragTutorialShowsForThreeSecondsOnTheFirstRunOnly) {
+TEST_F(SettlementTest, DragTutorialStaysUntilAVillagerIsPutToWorkOnTheFirstRunOnly) {
   Load();
+  Human* villager = AddVillager();
   Step();
   EXPECT_TRUE(p.dragTutorial->activeSelf());
   EXPECT_EQ(store->GetInt("DragTutorial", 0), 1);
   EXPECT_FALSE(store->flushed.count("DragTutorial"));  // stored without a flush
-  Step(170);
+  Step(600);  // no timer: it waits for the player
   EXPECT_TRUE(p.dragTutorial->activeSelf());
-  Step(15);
+  EXPECT_FALSE(p.gm->finishedDragTutorial);
+  villager->SetInCombination(true);  // what a drop onto a tree does
+  Step();
   EXPECT_FALSE(p.dragTutorial->activeSelf());
+  EXPECT_TRUE(p.gm->finishedDragTutorial);
 
   Load();
   p.dragTutorial->SetActive(true);
   Step();
   EXPECT_FALSE(p.dragTutorial->activeSelf());
+  EXPECT_TRUE(p.gm->finishedDragTutorial);
 }
 
 TEST_F(SettlementTest, EatTutorialGoesAtTheFirstFoodAndIsFlushed) {
@@ -63,16 +68,30 @@ TEST_F(SettlementTest, SpeedTutorialIsDismissedOnlyByTheButtonGoingFast) {
   EXPECT_TRUE(store->FlushedInt("FinishedSpeedTutorial", 1));
 }
 
-TEST_F(SettlementTest, SoundEffectsAreMutedForTheFirstMoment) {
+// The mute ends at the stored volume, not at whatever the mixer held before the scene.
+TEST_F(SettlementTest, SoundEffectsAreMutedForTheFirstMomentThenPlayAtTheStoredVolume) {
   mixer->SetFloat("SFXVolume", -5.f);
+  store->SetFloat("SFXVolume", 0.5f);
   Load();
   Step();
   float db = 0.f;
   ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
   EXPECT_EQ(db, -80.f);
+  mixer->SetFloat("SFXVolume", -3.f);  // a settings panel starting in the same frame
+  ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
+  EXPECT_EQ(db, -80.f) << "the mute holds";
   Step(20);
   ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
-  EXPECT_EQ(db, -5.f);
+  EXPECT_EQ(db, -3.f) << "what was set during the mute";
+}
+
+TEST_F(SettlementTest, WithoutAStoredVolumeTheMuteEndsAtFullVolume) {
+  mixer->SetFloat("SFXVolume", -5.f);
+  Load();
+  Step(21);
+  float db = 1.f;
+  ASSERT_TRUE(mixer->GetFloat("SFXVolume", db));
+  EXPECT_EQ(db, 0.f);
 }
 
 }  // namespace

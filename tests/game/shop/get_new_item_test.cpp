@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/shop/camera_glide.h"
+#include "platform/core/screen.h"
 #include "game/goals/shop_level_hook.h"
 #include "game/goals/task_manager.h"
 #include "game/shop/shop_fixture.h"
@@ -245,30 +246,96 @@ TEST_F(ShopFixture, ADismissedTutorialStaysHidden) {
   EXPECT_TRUE(shop->finishedBlueprintTutorial);
 }
 
-TEST_F(ShopFixture, TheCameraGlidesToTheBoughtElement) {
+// Where a world point shows in the view, from -1 to 1 across and down.
+glm::vec2 ViewPlace(const Camera& camera, glm::vec3 world) {
+  const glm::vec3 screen = camera.WorldToScreenPoint(world);
+  return {screen.x / Screen::width * 2.f - 1.f, screen.y / Screen::height * 2.f - 1.f};
+}
+
+TEST_F(ShopFixture, TheCameraGlidesJustFarEnoughToShowTheBoughtElementAndComesBack) {
   Start(1);
-  const glm::vec3 startPosition = camera->transform().Position();
+  const glm::vec3 home = camera->transform().Position();
+  const glm::quat rotation = camera->transform().Rotation();
   shop->GetItem();
   const glm::vec3 landing = Bought()[0]->transform().Position();
-  const glm::vec3 target = landing + glm::vec3(-6.5f, 10.f, -6.5f);
+  const glm::vec3 ground{landing.x, 0.f, landing.z};
+  const glm::vec3 showing = PositionShowing(*camera, home, ground, shop->cameraFramingShare);
+  ASSERT_GT(glm::length(showing - home), 0.5f) << "an item at the board's edge lies outside the middle of the view";
+  EXPECT_FLOAT_EQ(showing.y, home.y) << "the camera moves over the ground, not up or down";
 
   Frames(44);  // about half of 1.5 s
   const glm::vec3 halfway = camera->transform().Position();
-  EXPECT_GT(glm::length(halfway - startPosition), 0.3f * glm::length(target - startPosition));
-  EXPECT_GT(glm::length(target - halfway), 0.3f * glm::length(target - startPosition));
+  EXPECT_GT(glm::length(halfway - home), 0.3f * glm::length(showing - home));
+  EXPECT_GT(glm::length(showing - halfway), 0.3f * glm::length(showing - home));
 
   Time::timeScale = 0.f;  // a frozen game holds the glide
   Frames(30);
   EXPECT_EQ(camera->transform().Position(), halfway);
   Time::timeScale = 1.f;
 
-  Frames(60);
-  EXPECT_EQ(camera->transform().Position(), target);
-  const glm::vec3 forward = camera->transform().Forward();
-  EXPECT_NEAR(forward.x, 0.5f, 1e-4f);
-  EXPECT_NEAR(forward.y, -std::sqrt(0.5f), 1e-4f);
-  EXPECT_NEAR(forward.z, 0.5f, 1e-4f);
+  Frames(50);
+  EXPECT_EQ(camera->transform().Position(), showing);
+  EXPECT_EQ(camera->transform().Rotation(), rotation) << "the board never turns";
+  const glm::vec2 place = ViewPlace(*camera, ground);
+  EXPECT_LE(std::abs(place.x), shop->cameraFramingShare + 1e-3f);
+  EXPECT_LE(std::abs(place.y), shop->cameraFramingShare + 1e-3f);
+
+  Frames(30 + 90 + 5);  // the look at the landed item, then the way back
+  EXPECT_EQ(camera->transform().Position(), home);
+  EXPECT_EQ(camera->transform().Rotation(), rotation);
 }
+
+TEST_F(ShopFixture, AViewThePlayerMovedDuringTheLookStaysWhereTheyPutIt) {
+  Start(1);
+  const glm::vec3 home = camera->transform().Position();
+  shop->GetItem();
+  Frames(95);  // there, looking
+  const glm::vec3 moved = camera->transform().Position() + glm::vec3(1.f, 0.f, 0.f);
+  camera->transform().SetPosition(moved);
+  Frames(200);
+  EXPECT_EQ(camera->transform().Position(), moved);
+  EXPECT_NE(camera->transform().Position(), home);
+}
+
+TEST_F(ShopFixture, QuickPurchasesComeBackToTheFirstHome) {
+  Start(2);
+  const glm::vec3 home = camera->transform().Position();
+  shop->GetItem();
+  Frames(40);
+  shop->GetItem();  // while the first glide is under way
+  Frames(400);
+  EXPECT_EQ(camera->transform().Position(), home);
+}
+
+struct FramingCase {
+  const char* name;
+  glm::vec3 point;
+  bool moves;
+};
+
+class FramingTest : public ShopFixture, public ::testing::WithParamInterface<FramingCase> {};
+
+TEST_P(FramingTest, ThePointEndsInsideTheMiddleOfTheViewWithTheLeastMove) {
+  const FramingCase& c = GetParam();
+  const glm::vec3 home = camera->transform().Position();
+  const glm::vec3 showing = PositionShowing(*camera, home, c.point, 0.6f);
+  EXPECT_EQ(showing != home, c.moves);
+  camera->transform().SetPosition(showing);
+  const glm::vec2 place = ViewPlace(*camera, c.point);
+  EXPECT_LE(std::abs(place.x), 0.6f + 1e-3f);
+  EXPECT_LE(std::abs(place.y), 0.6f + 1e-3f);
+  // The least move puts a point from outside on the edge of the middle, not in its centre.
+  if (c.moves) {
+    EXPECT_NEAR(std::max(std::abs(place.x), std::abs(place.y)), 0.6f, 1e-3f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, FramingTest,
+                         ::testing::Values(FramingCase{"LookedAt", {0.f, 0.f, 1.f}, false},
+                                           FramingCase{"FarRight", {-14.f, 0.f, 1.f}, true},
+                                           FramingCase{"FarBack", {0.f, 0.f, 14.f}, true},
+                                           FramingCase{"NearCorner", {12.f, 0.f, -12.f}, true}),
+                         [](const ::testing::TestParamInfo<FramingCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace cb

@@ -35,4 +35,29 @@ TEST(AudioMixer, ExposedParametersDriveGroups) {
   EXPECT_EQ(dB, -20.f);  // untouched on failure
 }
 
+// A hold keeps the level against later writers and ends at the last value written during it.
+TEST(AudioMixer, AHeldParameterKeepsItsLevelUntilReleased) {
+  auto mixer = AudioMixer::CreateDefault();
+  mixer->SetFloat("SFXVolume", -6.f);
+  ASSERT_TRUE(mixer->Hold("SFXVolume", -80.f));
+  float dB = 0.f;
+  mixer->GetFloat("SFXVolume", dB);
+  EXPECT_EQ(dB, -80.f);
+  EXPECT_EQ(mixer->FindGroup("SFX")->Gain(), 0.f);
+  mixer->SetFloat("SFXVolume", -12.f);
+  mixer->GetFloat("SFXVolume", dB);
+  EXPECT_EQ(dB, -80.f) << "still held";
+  EXPECT_NEAR(mixer->FindGroup("Music")->Gain(), 1.f, 1e-6f) << "other groups are not touched";
+  ASSERT_TRUE(mixer->Release("SFXVolume"));
+  mixer->GetFloat("SFXVolume", dB);
+  EXPECT_EQ(dB, -12.f);
+  EXPECT_FALSE(mixer->Release("SFXVolume")) << "nothing held any more";
+
+  ASSERT_TRUE(mixer->Hold("SFXVolume", -80.f));
+  ASSERT_TRUE(mixer->Release("SFXVolume"));
+  mixer->GetFloat("SFXVolume", dB);
+  EXPECT_EQ(dB, -12.f) << "nothing written during the hold: the value from before";
+  EXPECT_FALSE(mixer->Hold("MasterVolume", -80.f));
+}
+
 }  // namespace cb

@@ -16,7 +16,7 @@ TEST(SoundSynth, BuiltInSoundsAreAudibleUnclippedAndSized) {
   };
   const Case cases[] = {{"Audio/tap 3", 0.03f, 0.3f},   {"Audio/tap 4", 0.03f, 0.3f},  {"Audio/click", 0.02f, 0.2f},
                         {"Audio/hover", 0.02f, 0.2f},   {"Audio/hunger", 0.4f, 2.f},   {"Audio/gameover", 0.8f, 3.f},
-                        {"Audio/sell", 0.2f, 1.f},      {"Audio/music", 16.f, 30.f}};
+                        {"Audio/sell", 0.2f, 1.f},      {"Audio/complete", 0.2f, 1.f}, {"Audio/music", 16.f, 30.f}};
   Resources::Reset();
   SoundSynth::RegisterBuiltInSounds();
   for (const Case& c : cases) {

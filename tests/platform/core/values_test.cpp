@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/core/app.h"
 #include "platform/core/process_wide.h"
@@ -51,6 +54,21 @@ TEST(Random, SameSeedSameSequence) {
   Random::Seed(7);
   EXPECT_EQ(Random::Value(), a);
   EXPECT_EQ(Random::Range(0, 1000), b);
+}
+
+// Whole numbers come from the engine's own draws (std::mt19937_64 is the same everywhere), not from a
+// standard library's distribution, so a seed gives the same run on every platform.
+TEST(Random, WholeNumbersAreTheEnginesDrawsWithinTheSpan) {
+  for (auto [min, max] : {std::pair{0, 1000}, std::pair{-7, 3}, std::pair{INT_MIN, INT_MAX}}) {
+    Random::Seed(99);
+    const uint64_t draw = Random::Bits64();
+    Random::Seed(99);
+    const int v = Random::Range(min, max);
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    EXPECT_EQ(static_cast<int64_t>(v), static_cast<int64_t>(min) + static_cast<int64_t>(draw % span)) << min << ".." << max;
+    EXPECT_GE(v, min);
+    EXPECT_LT(v, max);
+  }
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ TEST_F(LocalPublisherTest, RewardedVideoDeliversOnceWhenTheCountdownEnds) {
   EXPECT_EQ(coins, 0);
 }
 
+TEST(LocalPublisher, AVideoLastsAsLongAsARealOne) {
+  LocalPublisher publisher;
+  int rewards = 0;
+  publisher.RegisterRewardHandler("key_G_RewardAddPeople", [&] { ++rewards; });
+  publisher.ShowRewardedVideo("key_G_RewardAddPeople");
+  EXPECT_EQ(publisher.RewardSecondsLeft(), 15.f);
+  for (int frame = 0; frame < 14 * 60; ++frame) publisher.Update(1.f / 60.f);
+  EXPECT_EQ(rewards, 0) << "still playing after 14 s";
+  for (int frame = 0; frame < 61; ++frame) publisher.Update(1.f / 60.f);
+  EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(LocalPublisherTest, ASecondVideoWhileOneShowsEarnsNothingExtra) {
   publisher.ShowRewardedVideo("key_G_RewardAddBerries");
   publisher.Update(2.f);

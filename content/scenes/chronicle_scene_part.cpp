@@ -1,0 +1,140 @@
+// The chronicle's part of the game scene: the keeper that records the run, the chart under the meal
+// screen's texts, the run's summary on the game-over screen, the seed and a chronicle button in the
+// pause menu, and the chronicle panel that button opens.
+#include "content/scenes/scene_builders.h"
+#include "content/scenes/ui_kit.h"
+#include "game/chronicle/chronicle_keeper.h"
+#include "game/chronicle/chronicle_panel.h"
+#include "game/chronicle/meal_chart.h"
+#include "game/chronicle/run_summary.h"
+#include "game/settlement/game_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/resources.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace cb {
+namespace {
+
+constexpr float kMealChartHeight = 300.f;
+constexpr float kSummaryHeight = 260.f;
+
+// Makes a card taller by `extra` at its bottom edge: what is anchored to its bottom stays there, and
+// everything else keeps its distance from the top, so the new room opens just above the bottom row.
+void GrowCard(GameObject* card, float extra) {
+  auto* rect = card ? card->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return;
+  rect->sizeDelta.y += extra;
+  for (GameObject* child : card->Children()) {
+    auto* placed = child->GetComponent<RectTransform>();
+    if (!placed || placed->anchorMax.y <= 0.f) continue;
+    // An anchor at height a of the card moves (1 - a) of the growth away from the top otherwise.
+    const float a = (placed->anchorMin.y + placed->anchorMax.y) / 2.f;
+    placed->anchoredPosition.y += extra * (1.f - a);
+  }
+}
+
+GameObject* ChildNamed(GameObject* parent, const std::string& name) { return parent ? parent->FindChild(name) : nullptr; }
+
+// An area spanning fractions of its parent, inset by `margin` canvas units.
+GameObject* Area(Scene& scene, GameObject* parent, const std::string& name, glm::vec2 low, glm::vec2 high,
+                 float margin = 0.f) {
+  GameObject* area = scene.Create(name, parent);
+  auto* rect = area->AddComponent<RectTransform>();
+  rect->anchorMin = low;
+  rect->anchorMax = high;
+  rect->sizeDelta = {-2.f * margin, -2.f * margin};
+  return area;
+}
+
+void AddMealChart(CityBuilderParts& parts) {
+  GameObject* card = ChildNamed(parts.ui.hungerPanel, "Hunger Card");
+  if (!card) return;
+  GrowCard(card, kMealChartHeight + 40.f);
+  // Above the resume button (40 from the bottom, 110 tall).
+  GameObject* area = parts.scene.Create("Meal Chart", card);
+  auto* rect = area->AddComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.f};
+  rect->anchoredPosition = {0.f, 175.f};
+  rect->sizeDelta = {740.f, kMealChartHeight};
+  area->AddComponent<MealChartView>()->area = area;
+}
+
+void AddRunSummary(CityBuilderParts& parts, UiKit& kit) {
+  GameObject* card = ChildNamed(parts.ui.gameOverPanel, "Game Over Card");
+  if (!card) return;
+  GrowCard(card, kSummaryHeight);
+  Text* summary = kit.Label(card, "Run Summary", "", {anchor::Bottom, {0, 170}, {760, kSummaryHeight}}, 36.f);
+  summary->gameObject()->AddComponent<RunSummaryView>()->label = summary;
+}
+
+ChronicleView* AddChroniclePanel(CityBuilderParts& parts, UiKit& kit, GameObject* pauseMenu) {
+  Scene& scene = parts.scene;
+  GameObject* panel = kit.Overlay(parts.popups, "Chronicle Panel", {0.f, 0.f, 0.f, 0.6f}, true);
+  GameObject* card = Area(scene, panel, "Chronicle Card", {0.f, 0.f}, {1.f, 1.f}, 20.f);
+  card->AddComponent<Image>()->color = palette::Panel;
+  kit.Label(card, "Chronicle Title", ShownText{"村庄编年史", "Village chronicle"},
+            {anchor::TopLeft, {30, -18}, {420, 70}}, 50.f, TextAnchor::MiddleLeft);
+  GameObject* headerArea = Area(scene, card, "Chronicle Header Area", {0.f, 1.f}, {1.f, 1.f});
+  auto* headerRect = headerArea->GetComponent<RectTransform>();
+  headerRect->pivot = {0.f, 1.f};
+  headerRect->anchoredPosition = {470.f, -18.f};
+  headerRect->sizeDelta = {-470.f - 260.f, 70.f};
+  Text* header = kit.Label(headerArea, "Chronicle Header", "", {anchor::Left, {0, 0}, {10, 70}}, 36.f,
+                           TextAnchor::MiddleLeft, palette::Ink);
+  header->gameObject()->GetComponent<RectTransform>()->Stretch();
+  Button* close = kit.MakeButton(card, "Close Chronicle Button", ShownText{"关闭", "Close"},
+                                 {anchor::TopRight, {-20, -14}, {220, 80}});
+
+  auto strip = [&](const std::string& name, float low, float high) {
+    GameObject* area = Area(scene, card, name, {0.f, low}, {1.f, high}, 10.f);
+    area->AddComponent<Image>()->color = {1.f, 1.f, 1.f, 0.04f};
+    area->GetComponent<Image>()->raycastTarget = false;
+    return area;
+  };
+  auto* view = panel->AddComponent<ChronicleView>();
+  view->areas.food = strip("Chronicle Food Chart", 0.56f, 0.88f);
+  view->areas.villagers = strip("Chronicle Villagers Chart", 0.41f, 0.56f);
+  view->areas.coins = strip("Chronicle Coins Chart", 0.26f, 0.41f);
+  view->areas.timeline = strip("Chronicle Timeline", 0.0f, 0.26f);
+  view->headerText = header;
+  view->pauseMenuUI = pauseMenu;
+  view->audioSource = parts.sfx;
+  view->clickSound = Resources::LoadAudioClip("Audio/click");
+  close->onClick.Add([view] { view->Close(); });
+  panel->SetActive(false);
+  return view;
+}
+
+void AddToPauseMenu(CityBuilderParts& parts, UiKit& kit) {
+  GameObject* pauseMenu = App::Current().Find("Pause Menu");
+  GameObject* card = ChildNamed(pauseMenu, "Pause Menu Card");
+  if (!card) return;
+  GrowCard(card, 180.f);
+  // Below the store page button, the pause menu's last (510 from the top, 100 tall).
+  Button* open = kit.MakeButton(card, "Chronicle Button", ShownText{"编年史", "Chronicle"},
+                                {anchor::Top, {0, -630}, {420, 100}});
+  Text* seed = kit.Label(card, "Seed Text", "", {anchor::Top, {0, -750}, {640, 60}}, 34.f);
+  seed->gameObject()->AddComponent<SeedLabelView>()->label = seed;
+  ChronicleView* view = AddChroniclePanel(parts, kit, pauseMenu);
+  open->onClick.Add([view] { view->Open(); });
+}
+
+}  // namespace
+
+void AddChronicleToCityBuilder(CityBuilderParts& parts) {
+  // Created before anything of the board that is built after it; its creation step seeds the random
+  // numbers before any start step draws one.
+  auto* keeper = parts.scene.Create("Chronicle Keeper")->AddComponent<ChronicleKeeper>();
+  keeper->gameManager = parts.manager;
+  UiKit kit(parts.scene);
+  AddMealChart(parts);
+  AddRunSummary(parts, kit);
+  AddToPauseMenu(parts, kit);
+}
+
+}  // namespace cb

@@ -1,0 +1,18 @@
+#pragma once
+// Breaking a label's text into lines that fit a width, for Chinese as well as English: a line may
+// break at a space or between two Chinese characters, never just before closing punctuation
+// ("。", "，", "！", ")" ...) and never just after opening punctuation ("（", "「" ...). Closing
+// punctuation that does not fit takes the character before it to the next line rather than start
+// a line alone.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace cb {
+
+// `advance` gives a character's width in the same units as `width`; a width of 0 or less breaks
+// only at line feeds. Carriage returns are dropped; spaces at a break are left out of both lines.
+std::vector<std::string_view> WrapText(std::string_view text, float width,
+                                       const std::function<float(char32_t)>& advance);
+
+}  // namespace cb
