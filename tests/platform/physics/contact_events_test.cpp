@@ -158,7 +158,7 @@ namespace {
 TEST_F(ContactEvents, TheNormalPointsFromTheOtherBodyTowardTheOneTold) {
   Floor();
   GameObject* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, Body::Dynamic);
-  GameObject* wall = Box("Wall", {1.0f, 0.5f, 0}, {1, 1, 1});
+  Box("Wall", {1.0f, 0.5f, 0}, {1, 1, 1});
   std::vector<glm::vec3> fromFloor, fromWall;
   struct Normals : Behaviour<Normals> {
     std::vector<glm::vec3>* floor = nullptr;
