@@ -508,8 +508,10 @@ struct PhysicsWorld::Impl {
     if (e.dependents.empty()) return;
     std::vector<Ref<Collider>> above;
     above.swap(e.dependents);
+    // Each wakes as if knocked: what rests on it in turn follows only once it really moves, so a
+    // pile loses no more than the pieces that fall.
     for (const Ref<Collider>& ref : above)
-      if (Collider* c = ref.Get(); c && c->entry_ && c->world_) Wake(*c->entry_);
+      if (Collider* c = ref.Get(); c && c->entry_ && c->world_) WakeForBlow(*c->entry_);
   }
 
   // Back to an ordinary dynamic body, still at rest; the caller wakes it.
@@ -727,7 +729,7 @@ struct PhysicsWorld::Impl {
       below.middle = (lo.y() + hi.y()) * 0.5f;
       below.held = false;
       broadphase.aabbTest(lo - btVector3(0, kHoldReach, 0), hi, below);
-      if (!below.held) Wake(*e);
+      if (!below.held) WakeForBlow(*e);  // what rests on it follows only if it really falls
     }
   }
 
