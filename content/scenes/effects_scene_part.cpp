@@ -1,8 +1,9 @@
-// The game scene's feedback: the volcano shows what a sale brings, and every finished recipe gets a
-// flourish and a chime.
+// The game scene's feedback: the volcano shows what a sale brings, every finished recipe gets a
+// flourish and a chime, and the piece label on show keeps clear of the bars over the board.
 #include "content/content_service.h"
 #include "content/scenes/scene_builders.h"
 #include "game/presentation/completion_flourish.h"
+#include "game/presentation/label_clearance.h"
 #include "game/presentation/sale_popup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/resources.h"
@@ -24,6 +25,7 @@ void AddEffectsToCityBuilder(CityBuilderParts& parts) {
   flourish->effectTemplate = effects.flourish;
   flourish->sound = Resources::LoadAudioClip("Audio/complete");
   flourish->audioSource = parts.sfx;
+  parts.scene.Create("Label Clearance")->AddComponent<LabelClearance>();
 }
 
 }  // namespace cb

@@ -3,7 +3,9 @@
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "game/persistence/city_builder_initializer.h"
 #include "platform/publisher/publisher_service.h"
+#include "platform/store/player_prefs.h"
 
 namespace cb {
 
@@ -18,6 +20,14 @@ void G_Pause::ExitGame() {
   Time::timeScale = 1.f;
 }
 
-void G_Pause::Menu() { App::Current().LoadScene(1); }
+void G_Pause::Menu() {
+  // Reload brings back the stored game, however this run began: a game begun with New Game would
+  // otherwise come back as the starting board, and its first save would write over the village.
+  if (PlayerPrefs::HasKey("SaveGameData")) {
+    PlayerPrefs::SetInt(CityBuilderInitializer::kLoadGameKey, 1);
+    PlayerPrefs::Save();
+  }
+  App::Current().LoadScene(1);
+}
 
 }  // namespace cb

@@ -1,6 +1,6 @@
 #pragma once
-// The simple pause panel: an interstitial, then the game stops until continue; or a jump to the
-// scene at build position 1.
+// The simple pause panel: an interstitial, then the game stops until continue; or a reload: the
+// scene at build position 1 (the game scene) from the stored game.
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +15,8 @@ class G_Pause : public Behaviour<G_Pause> {
   void Pause();
   // Continue: it does not end the application.
   void ExitGame();
-  // Leaves the time scale as it is; the scene loaded decides.
+  // Reloads the game scene from the stored game, when there is one. Leaves the time scale as it
+  // is; the scene loaded decides.
   void Menu();
 };
 

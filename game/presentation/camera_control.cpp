@@ -97,6 +97,9 @@ void CameraControl::WheelZoom(Camera& camera) {
   const glm::vec2 pointer = Input::mousePosition();
   const std::optional<glm::vec3> before = GroundUnder(camera, pointer);
   camera.orthographicSize = ClampZoom(camera.orthographicSize - axis * zoomSpeed * zoomMultiplier.Get());
+  // The zoom slider shows the zoom: left behind, its next touch would throw the view back to where
+  // the wheel took it from.
+  if (Slider* slider = sizeSlider.Get()) slider->SetValueWithoutNotify(camera.orthographicSize);
   const std::optional<glm::vec3> after = GroundUnder(camera, pointer);
   if (!before || !after) return;
   MoveWithinBounds(*before - *after);

@@ -1,6 +1,7 @@
 // The end-of-day meal: every villager eats 2 units, oldest food first.
 #include <algorithm>
 
+#include "game/board/save_hook.h"
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "platform/core/app.h"
@@ -55,6 +56,12 @@ std::pair<int, int> GameManager::FeedPeople() {
 
   SetDayText(day);
   UpdateFoodText();
+  // What the meal ate and who starved are gone for good: a game loaded after this meal must not find
+  // them on the board again beside the new day. A village that died out is not stored as a board
+  // without villagers: the game-over screen takes it from here.
+  const bool someoneLeft =
+      std::any_of(humans.begin(), humans.end(), [](const Ref<Human>& h) { return static_cast<bool>(h); });
+  if ((totalBerryFeedPower != stockBefore || deadCount > 0) && someoneLeft) SaveGameDelayed();
   events.mealServed.Raise({stockBefore - totalBerryFeedPower, static_cast<int>(eaters.size()), hungryCount, deadCount});
   return {hungryCount, deadCount};
 }

@@ -67,7 +67,10 @@ void GameManager::ChangeSpeedButton() {
     gameSpeed = kFast;
     ShowSpeedFace(2);
     ChangeOverlays(2);
-    if (speedTutorial && speedTutorial->activeSelf() && !finishedSpeedTutorial) {
+    // Done whether its panel is on screen or waits its turn behind an earlier tutorial (they show
+    // one at a time): the player has just done what it teaches, and a panel set aside with its
+    // button would otherwise come back in every later run.
+    if (speedTutorial && !finishedSpeedTutorial) {
       finishedSpeedTutorial = true;
       speedTutorial->SetActive(false);
       PlayerPrefs::SetInt("FinishedSpeedTutorial", 1);

@@ -101,7 +101,9 @@ bool GetNewItem::CanDeliver() const {
 }
 
 void GetNewItem::GetItem() {
-  if (GameObject* tutorial = blueprintTutorial.Get(); !finishedBlueprintTutorial && tutorial && tutorial->activeSelf()) {
+  // Done by the first press whether the panel is on screen or waits its turn behind an earlier
+  // tutorial (they show one at a time): the player has found the button.
+  if (GameObject* tutorial = blueprintTutorial.Get(); !finishedBlueprintTutorial && tutorial) {
     tutorial->SetActive(false);
     finishedBlueprintTutorial = true;
     PlayerPrefs::SetInt(kBlueprintTutorialKey, 1);

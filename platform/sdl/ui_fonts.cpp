@@ -82,9 +82,14 @@ void UiFonts::BuildAtlas() {
     config.FontDataOwnedByAtlas = false;
     faces_[i] = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), kSizes[i],
                                                &config, ranges_[i].data());
-    if (i == 0 && faces_[0])
+    if (i == 0 && faces_[0]) {
+      // Also the small text's face: unsnapped advances, so a caption scaled from it lines up as it
+      // would from the interface face and wraps at the same place.
+      ImFontConfig small = config;
+      small.PixelSnapH = false;
       inspector_ = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), 16.f,
-                                                  &config, ranges_[0].data());
+                                                  &small, ranges_[0].data());
+    }
   }
   if (!faces_[0]) {
     faces_.fill(nullptr);
@@ -129,7 +134,7 @@ ImFont* UiFonts::FaceFor(const std::string& text, float pixelSize) {
     if (wanted_[0].insert(c).second) dirty_ = true;
   }
   size_t want = SizeIndexFor(pixelSize);
-  if (want == 0) return faces_[0];
+  if (want == 0) return pixelSize > 0.f && pixelSize <= kSmallTextPixels && inspector_ ? inspector_ : faces_[0];
   if (!Holds(want, chars)) {
     for (char32_t c : chars) {
       if (!Drawable(c) || wanted_[want].count(c)) continue;

@@ -29,6 +29,10 @@ class UiFonts {
   // Bounds the larger faces' glyphs (square pixels, all sizes together): past it a character is
   // not added at a larger size and its text falls back to a smaller face.
   static constexpr float kLargeGlyphBudget = 6.f * 1024.f * 1024.f;
+  // Text of at most this many drawable pixels draws from the 16 px face (the inspector's, baked
+  // with the interface face's characters): shrunk to a third from 34 px, as the captions of a
+  // phone-sized window are, thin strokes such as the one of 一 fade out of the picture.
+  static constexpr float kSmallTextPixels = 17.f;
 
   // Needs a current ImGui context. `gameText` holds the characters the game will show (any order,
   // repeats allowed); the font is chosen to cover them and they are baked from the start. Falls back
@@ -42,8 +46,9 @@ class UiFonts {
   float interfaceSize() const { return kSizes[0]; }
 
   // Notes the characters of `text` the atlas lacks at `pixelSize` (drawable pixels) and returns
-  // the face to draw it with now: the smallest baked size not below `pixelSize` holding all of its
-  // glyphs, else the largest smaller one that does, else the interface face.
+  // the face to draw it with now: the small face for small text, else the smallest baked size not
+  // below `pixelSize` holding all of its glyphs, else the largest smaller one that does, else the
+  // interface face.
   ImFont* FaceFor(const std::string& text, float pixelSize);
   // Notes the characters of `text` the interface face lacks.
   void Require(const std::string& text) { FaceFor(text, 0.f); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <imgui.h>
 
 #include "platform/core/screen.h"
@@ -106,6 +108,44 @@ TEST_F(UiPainterTest, LargeLabelsDrawFromAFaceBakedAtLeastAtTheirSize) {
     EXPECT_LT(face->FontSize, std::max(pixels, UiFonts::kSizes.front()) * 1.6f) << c.text << ": scaled down too far";
     for (char32_t ch : DecodeUtf8(c.text)) EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << c.text;
   }
+}
+
+// Captions of a phone-sized window are 10 to 15 drawable pixels: drawn from a face baked near their
+// size, not shrunk to a third from the 34 px one, where thin strokes vanish.
+TEST_F(UiPainterTest, SmallLabelsDrawFromASmallFaceThatHoldsTheirCharacters) {
+  GameObject* root = app->CreateObject("Canvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  const std::string texts[] = {"下一餐需 6 份", "浆果", "Next meal"};
+  float y = 100.f;
+  for (const std::string& t : texts) {
+    Panel(t, {640.f, y}, {600.f, 30.f}, root)->AddComponent<Text>(t)->fontSize = 11.f;
+    y += 40.f;
+  }
+  DrawFrame();
+  DrawFrame();
+  for (float pixels : {10.f, 14.f, UiFonts::kSmallTextPixels})
+    for (const std::string& t : texts) {
+      ImFont* face = runtime->fonts().FaceFor(t, pixels);
+      ASSERT_NE(face, nullptr);
+      EXPECT_LE(face->FontSize, pixels * 1.7f) << t << " at " << pixels << " px: shrunk too far";
+      for (char32_t ch : DecodeUtf8(t)) {
+        if (ch != U' ') {
+          EXPECT_NE(face->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr) << t;
+        }
+      }
+    }
+  EXPECT_EQ(runtime->fonts().FaceFor("浆果", 20.f), runtime->fonts().interfaceFont()) << "from 18 px on, the interface face";
+
+  // A caption measured on the small face is as wide as on the interface face, so it wraps at the
+  // same place (a line that just fits keeps fitting).
+  const std::string caption = "使用 1 枚硬币";
+  ImFont* small = runtime->fonts().FaceFor(caption, 12.5f);
+  ImFont* big = runtime->fonts().interfaceFont();
+  ASSERT_NE(small, big);
+  const float onSmall = small->CalcTextSizeA(12.5f, FLT_MAX, 0.f, caption.c_str()).x;
+  const float onBig = big->CalcTextSizeA(12.5f, FLT_MAX, 0.f, caption.c_str()).x;
+  EXPECT_NEAR(onSmall, onBig, onBig * 0.01f);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_P(WheelZoomTest, WheelZoomsWithinTheLimits) {
   input->QueueWheel(c.notches);
   Frame();
   EXPECT_FLOAT_EQ(camera->orthographicSize, c.expectedSize);
-  EXPECT_EQ(zoomSlider->value(), 8.f);  // the wheel leaves the slider alone
+  EXPECT_FLOAT_EQ(zoomSlider->value(), c.expectedSize) << "the zoom slider shows the wheel's zoom";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, WheelZoomTest,

@@ -68,6 +68,25 @@ TEST_F(SettlementTest, SpeedTutorialIsDismissedOnlyByTheButtonGoingFast) {
   EXPECT_TRUE(store->FlushedInt("FinishedSpeedTutorial", 1));
 }
 
+// The tutorials show one at a time: the speed tutorial may wait hidden behind an earlier one, or
+// have been set aside for the run, while the player already uses the button.
+TEST_F(SettlementTest, SpeedTutorialWaitingItsTurnIsDoneByTheButtonGoingFastToo) {
+  Load();
+  Step();
+  p.speedTutorial->SetActive(false);  // what the one-at-a-time sequence does while another shows
+  p.gm->ChangeSpeedButton();          // 1 -> 0
+  EXPECT_FALSE(p.gm->finishedSpeedTutorial);
+  p.gm->ChangeSpeedButton();  // 0 -> 5
+  EXPECT_TRUE(p.gm->finishedSpeedTutorial);
+  EXPECT_FALSE(p.speedTutorial->activeSelf());
+  EXPECT_TRUE(store->FlushedInt("FinishedSpeedTutorial", 1));
+
+  Load();  // the next run
+  Step();
+  EXPECT_TRUE(p.gm->finishedSpeedTutorial);
+  EXPECT_FALSE(p.speedTutorial->activeSelf());
+}
+
 // The mute ends at the stored volume, not at whatever the mixer held before the scene.
 TEST_F(SettlementTest, SoundEffectsAreMutedForTheFirstMomentThenPlayAtTheStoredVolume) {
   mixer->SetFloat("SFXVolume", -5.f);

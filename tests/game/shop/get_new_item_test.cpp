@@ -239,6 +239,16 @@ TEST_F(ShopFixture, TheFirstPressDismissesTheBlueprintTutorialForGood) {
   EXPECT_TRUE(store->FlushedInt("FinishedBlueprintTutorial", 1));
 }
 
+// The tutorials show one at a time, so the shop's may still wait its turn, hidden, at the first press.
+TEST_F(ShopFixture, AFirstPressBeforeTheTutorialsTurnFinishesItToo) {
+  Frame();
+  tutorial->SetActive(false);  // what the one-at-a-time sequence does while an earlier one shows
+  shop->GetItem();
+  EXPECT_TRUE(shop->finishedBlueprintTutorial);
+  EXPECT_FALSE(tutorial->activeSelf());
+  EXPECT_TRUE(store->FlushedInt("FinishedBlueprintTutorial", 1));
+}
+
 TEST_F(ShopFixture, ADismissedTutorialStaysHidden) {
   store->SetInt("FinishedBlueprintTutorial", 1);
   Frame();

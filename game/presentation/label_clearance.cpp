@@ -1,0 +1,151 @@
+#include "game/presentation/label_clearance.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/board/draggable_object.h"
+#include "game/board/hover_label.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace cb {
+namespace {
+
+constexpr float kWideGlyph = 1.f;     // ems: Chinese characters and full-width signs
+constexpr float kNarrowGlyph = 0.55f;  // ems: Latin letters, digits, spaces
+constexpr int kMostLifts = 6;          // a stack of bars is climbed one bar at a time
+
+struct ScreenBox {
+  float x0, y0, x1, y1;  // pixels, y down
+  bool Overlaps(const ScreenBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  void Add(const ScreenBox& o) {
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+  }
+};
+
+// The screen box of a world rectangle, or of its middle `share` of its width; nothing when a
+// corner lies behind the camera.
+std::optional<ScreenBox> OnScreen(const Camera& camera, const RectTransform& rect, float share = 1.f) {
+  const std::array<glm::vec3, 4> c = rect.WorldCorners();  // left bottom, left top, right top, right bottom
+  const float from = 0.5f - share / 2.f, to = 0.5f + share / 2.f;
+  const std::array<glm::vec3, 4> kept = {c[0] + (c[3] - c[0]) * from, c[1] + (c[2] - c[1]) * from,
+                                         c[0] + (c[3] - c[0]) * to, c[1] + (c[2] - c[1]) * to};
+  std::optional<ScreenBox> box;
+  for (const glm::vec3& corner : kept) {
+    const glm::vec3 p = camera.WorldToScreenPoint(corner);
+    if (p.z <= 0.f) return std::nullopt;
+    const ScreenBox point{p.x, p.y, p.x, p.y};
+    if (box) box->Add(point);
+    else box = point;
+  }
+  return box;
+}
+
+// Where the label's lines of text are drawn: each line's rectangle narrowed to its text.
+std::optional<ScreenBox> TextOnScreen(const Camera& camera, const GameObject& label) {
+  std::optional<ScreenBox> box;
+  for (const Text* line : label.GetComponentsInChildren<Text>()) {
+    const RectTransform* rect = line->gameObject()->GetComponent<RectTransform>();
+    if (!rect || line->text().empty()) continue;
+    const float width = rect->LocalRect().size.x;
+    if (width <= 0.f) continue;
+    const float share = std::min(1.f, LabelClearance::EstimatedWidth(line->text(), line->fontSize) / width);
+    if (std::optional<ScreenBox> lineBox = OnScreen(camera, *rect, share)) {
+      if (box) box->Add(*lineBox);
+      else box = lineBox;
+    }
+  }
+  return box;
+}
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+  for (; object; object = object->Parent())
+    if (object == ancestor) return true;
+  return false;
+}
+
+// Every world canvas on show but the label's own: the bars and marks over the board.
+std::vector<ScreenBox> BarsOnScreen(const Camera& camera, const GameObject& label) {
+  std::vector<ScreenBox> bars;
+  for (const Canvas* canvas : App::Current().FindObjectsOfType<Canvas>()) {
+    if (canvas->renderMode != RenderMode::WorldSpace || IsWithin(canvas->gameObject(), &label)) continue;
+    const RectTransform* rect = canvas->gameObject()->GetComponent<RectTransform>();
+    if (!rect) continue;
+    if (std::optional<ScreenBox> box = OnScreen(camera, *rect)) bars.push_back(*box);
+  }
+  return bars;
+}
+
+}  // namespace
+
+float LabelClearance::EstimatedWidth(const std::string& text, float fontSize) {
+  float ems = 0.f;
+  for (unsigned char byte : text) {
+    if ((byte & 0xC0) == 0x80) continue;  // inside a character
+    ems += byte >= 0xE0 ? kWideGlyph : kNarrowGlyph;
+  }
+  return ems * fontSize;
+}
+
+void LabelClearance::Restore() {
+  if (GameObject* label = label_.Get()) {
+    glm::vec3 p = label->transform().LocalPosition();
+    p.y = baseHeight_;
+    label->transform().SetLocalPosition(p);
+  }
+  label_.Reset();
+}
+
+void LabelClearance::OnRemove() { Restore(); }
+
+void LabelClearance::OnLateUpdate() {
+  const DraggableObject* piece = HoverLabel::Shown();
+  GameObject* label = piece ? piece->nameText.Get() : nullptr;
+  if (label != label_.Get()) {
+    Restore();
+    if (label) {
+      label_ = Ref<GameObject>(label);
+      baseHeight_ = label->transform().LocalPosition().y;
+    }
+  }
+  if (!label || !label->ActiveInHierarchy()) return;
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+
+  Transform& t = label->transform();
+  glm::vec3 local = t.LocalPosition();
+  local.y = baseHeight_;
+  t.SetLocalPosition(local);
+  const std::vector<ScreenBox> bars = BarsOnScreen(*camera, *label);
+  if (bars.empty()) return;
+
+  // Screen pixels the label climbs per unit of its local height, at this camera and under this
+  // piece's scale.
+  const glm::vec3 at = t.Position();
+  t.SetLocalPosition(local + glm::vec3(0.f, 1.f, 0.f));
+  const glm::vec3 above = t.Position();
+  t.SetLocalPosition(local);
+  const float pixelsPerUnit = camera->WorldToScreenPoint(at).y - camera->WorldToScreenPoint(above).y;
+  if (pixelsPerUnit <= 0.f) return;
+  for (int lift = 0; lift < kMostLifts; ++lift) {
+    const std::optional<ScreenBox> text = TextOnScreen(*camera, *label);
+    if (!text) return;
+    float climb = 0.f;  // pixels up to clear the lowest bar the text covers
+    for (const ScreenBox& bar : bars)
+      if (text->Overlaps(bar)) climb = std::max(climb, text->y1 - bar.y0 + kGapPixels);
+    if (climb <= 0.f) return;
+    local.y += climb / pixelsPerUnit;
+    t.SetLocalPosition(local);
+  }
+}
+
+}  // namespace cb
