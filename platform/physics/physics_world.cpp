@@ -8,65 +8,13 @@
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/partner_pair_cache.h"
+#include "platform/physics/world_queries.h"
 
 namespace cb {
-
-enum class Motion { Static, Kinematic, Dynamic };
-
-struct BodySettings {
-  float mass = 1.f, drag = 0.f, angularDrag = 0.f;
-  bool useGravity = true, freezeRotation = false;
-  bool operator==(const BodySettings&) const = default;
-};
-
-// One collider's Bullet body and what it was built from.
-struct ColliderEntry {
-  Collider* collider = nullptr;  // valid while registered
-  size_t index = 0;
-  std::unique_ptr<btCollisionShape> primitive;
-  // The collider's centre in the object's frame (scaled). The body sits there rather than carrying
-  // its shape as an off-centre compound child: compounds cost a tree walk per contact.
-  btVector3 offset{0, 0, 0};
-  std::unique_ptr<btRigidBody> body;
-  bool inWorld = false;
-  ShapeDesc shape;
-  glm::vec3 center{0.f};
-  glm::vec3 scale{1.f};
-  Motion motion = Motion::Static;
-  bool trigger = false;
-  BodySettings settings;
-  bool settingsApplied = false;
-  btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
-  uint64_t seenChange = 0;
-  // The object's Rigidbody and the collider carrying it, looked up again when components change.
-  uint64_t seenStructure = ~0ull;
-  Ref<Rigidbody> rigidbody;
-  ColliderEntry* primary = nullptr;
-  int listedAt = -1;  // its place in the awake list, -1 when it is not there
-  bool stillBefore = true;  // out of the world or asleep when the step began: Bullet did not look at its pairs
-  glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
-  // Settling: a quiet piece of a cluster that stands on something settled is held still as an
-  // immovable sleeper until something moves it (see Settle and WakeSleepersInReach).
-  int restSteps = 0;
-  btVector3 restAnchor{0, 0, 0};  // where it was when its quiet steps began
-  btVector3 supportAnchor{0, 0, 0};  // where it was when a blow woke it, with settled pieces still on it
-  bool settled = false;
-  bool onGround = false;  // this step: resting on static ground or on a settled piece
-  bool resting = false;   // this step: resting on something (the ground, a settled piece or one of its cluster)
-  // The cluster of touching unsettled pieces this one belongs to (union-find, rebuilt every step);
-  // its root tells whether the cluster stands on something settled.
-  ColliderEntry* cluster = nullptr;
-  uint64_t clusterStep = ~0ull;  // the step in which the cluster rooted here was found standing
-  bool woke = false;      // woken or moved by game code since the last step
-  bool moved = false;     // put somewhere by game code since the last step
-  // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
-  // on layer, and a piece whose support goes must fall).
-  std::vector<ColliderEntry*> supporters;  // this step: pieces under this one
-  std::vector<Ref<Collider>> dependents;
-};
 
 namespace {
 constexpr float kTouchDistance = 0.01f;    // manifold points this close count as touching
@@ -90,14 +38,6 @@ constexpr size_t kRestingSyncRounds = 8;     // each step syncs this share of th
 constexpr size_t kRestingSyncMin = 64;       // and never fewer than this many
 constexpr float kRestSlope = 0.3f;           // a contact normal at least this upright carries weight
 
-btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-
-ColliderEntry* EntryOf(const btCollisionObject* object) {
-  return object ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
-}
 
 btTransform Pose(const Transform& t) { return btTransform(Bt(t.Rotation()), Bt(t.Position())); }
 btTransform BodyPose(const Transform& t, const btVector3& offset) {
@@ -132,91 +72,6 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, glm::vec3 s) {
   return nullptr;
 }
 
-bool Accepts(const ColliderEntry* e, LayerMask mask, TriggerInteraction triggers) {
-  if (!e || !e->inWorld || !e->collider->IsActiveAndEnabled()) return false;
-  if (triggers == TriggerInteraction::Ignore && e->trigger) return false;
-  int layer = e->collider->gameObject()->layer;
-  return layer >= 0 && layer < 32 && (mask & LayerBit(layer)) != 0;
-}
-
-struct RayHits : btCollisionWorld::RayResultCallback {
-  LayerMask mask;
-  TriggerInteraction triggers;
-  struct Hit {
-    ColliderEntry* entry;
-    float fraction;
-    btVector3 normal;
-  };
-  std::vector<Hit> hits;
-  RayHits(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    hits.push_back({EntryOf(r.m_collisionObject), r.m_hitFraction, n});
-    return m_closestHitFraction;  // keep looking: every hit is wanted
-  }
-};
-
-// Candidates whose bounding boxes meet the query box; the exact test comes after.
-struct AabbCandidates : btBroadphaseAabbCallback {
-  LayerMask mask;
-  TriggerInteraction triggers;
-  std::vector<ColliderEntry*> found;
-  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
-    return true;
-  }
-};
-
-// Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
-// cheaper than a general contact test for the three shapes colliders are made of.
-bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
-  btVector3 local = object.getWorldTransform().invXform(centre);
-  const btCollisionShape* shape = e.primitive.get();
-  switch (shape->getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-      btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-      btVector3 closest(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
-                        btClamped(local.z(), -h.z(), h.z()));
-      return (local - closest).length2() <= radius * radius;
-    }
-    case SPHERE_SHAPE_PROXYTYPE: {
-      btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
-      return local.length2() <= r * r;
-    }
-    case CAPSULE_SHAPE_PROXYTYPE: {
-      auto* capsule = static_cast<const btCapsuleShape*>(shape);
-      int axis = capsule->getUpAxis();
-      btVector3 onAxis(0, 0, 0);
-      onAxis[axis] = btClamped(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
-      btScalar r = capsule->getRadius() + radius;
-      return (local - onAxis).length2() <= r * r;
-    }
-    default: return true;  // unknown shapes: their bounding box has to do
-  }
-}
-// Everything a trigger touches, whatever its kind or sleep state.
-struct TriggerHits : btCollisionWorld::ContactResultCallback {
-  ColliderEntry* trigger;
-  ContactTracker* tracker;
-  TriggerHits(ColliderEntry* t, ContactTracker* k) : trigger(t), tracker(k) {}
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
-                           const btCollisionObjectWrapper* w1, int, int) override {
-    const btCollisionObject* other =
-        w0->getCollisionObject() == trigger->body.get() ? w1->getCollisionObject() : w0->getCollisionObject();
-    ColliderEntry* e = EntryOf(other);
-    // Two colliders that can never move report nothing to each other.
-    if (!e || !e->inWorld || e == trigger || (e->motion == Motion::Static && trigger->motion == Motion::Static))
-      return 0;
-    tracker->AddTrigger(*trigger->collider, *e->collider);
-    return 0;
-  }
-};
 }  // namespace
 
 struct PhysicsWorld::Impl {
