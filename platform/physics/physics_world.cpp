@@ -615,8 +615,10 @@ struct PhysicsWorld::Impl {
 
   // The colliders of this object and of its descendants (a parent's move moves them all).
   void SyncTree(const GameObject& object, PhysicsWorld* owner) {
-    if (auto it = byObject.find(&object); it != byObject.end())
-      for (ColliderEntry* e : it->second) Sync(*e, owner);
+    // Most of a piece's children are its labels: a look at the components is cheaper than the map.
+    if (object.GetComponent<Collider>())
+      if (auto it = byObject.find(&object); it != byObject.end())
+        for (ColliderEntry* e : it->second) Sync(*e, owner);
     for (const GameObject* child : object.Children()) SyncTree(*child, owner);
   }
 
