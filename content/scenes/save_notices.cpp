@@ -19,21 +19,19 @@ void AddDamagedSaveNotice(Scene& scene, UiKit& kit, GameObject* popups) {
   kit.Label(card, "Damaged Save Title", ShownText{"存档已损坏", "The save is damaged"}, {anchor::Top, {0, -40}, {900, 90}},
             60.f);
   // One sentence a line, so no line ends inside a word on a phone's narrow card.
-  const Placement body{anchor::Center, {0, 75}, {900, 240}};
+  auto body = [&](const char* name, const ShownText& text) {
+    return kit.Label(card, name, text, {anchor::Center, {0, 75}, {900, 240}}, 40.f)->gameObject();
+  };
   notice->withBackupText =
-      kit.Label(card, "Damaged Save Text",
-                ShownText{"这个存档无法读取。\n损坏的存档已另外保存，不会被覆盖。\n你可以回到上一个完好的存档，或者重新开始。",
-                          "This save cannot be read.\nThe damaged copy is kept aside and will not be overwritten.\n"
-                          "You can go back to the last good save, or start fresh."},
-                body, 40.f)
-          ->gameObject();
+      body("Damaged Save Text",
+           ShownText{"这个存档无法读取。\n损坏的存档已另外保存，不会被覆盖。\n你可以回到上一个完好的存档，或者重新开始。",
+                     "This save cannot be read.\nThe damaged copy is kept aside and will not be overwritten.\n"
+                     "You can go back to the last good save, or start fresh."});
   notice->withoutBackupText =
-      kit.Label(card, "Damaged Save No Backup Text",
-                ShownText{"这个存档无法读取，也没有更早的完好存档。\n损坏的存档已另外保存，不会被覆盖。",
-                          "This save cannot be read, and there is no earlier good save.\nThe damaged copy is kept aside "
-                          "and will not be overwritten."},
-                body, 40.f)
-          ->gameObject();
+      body("Damaged Save No Backup Text",
+           ShownText{"这个存档无法读取，也没有更早的完好存档。\n损坏的存档已另外保存，不会被覆盖。",
+                     "This save cannot be read, and there is no earlier good save.\nThe damaged copy is kept aside "
+                     "and will not be overwritten."});
   Button* restore = kit.MakeButton(card, "Restore Last Good Save Button",
                                    ShownText{"回到上一个完好的存档", "Go back to the last good save"},
                                    {anchor::Bottom, {0, 170}, {760, 100}}, palette::Button, 40.f);

@@ -1,8 +1,6 @@
 // A save that cannot be read is never lost: it is kept aside before anything else happens, no save
 // replaces it while the player decides, and the player can go back to the newest good backup or
 // start fresh keeping the damaged copy. Backups roll with the days.
-#include <algorithm>
-
 #include "game/persistence/save_backups.h"
 #include "game/persistence/save_game_data.h"
 #include "platform/core/log.h"
@@ -16,12 +14,6 @@ class DamagedSaveTest : public SaveFixture {
  protected:
   DamagedSaveTest() { startingBoard = {{6, {0.f, 0.5f, 0.f}}}; }
 
-  std::vector<int> Kinds() {
-    std::vector<int> kinds;
-    for (Element* e : Board()) kinds.push_back(e->elementIndex);
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-  }
   // A game in which a wood and a stone were saved; the save is then damaged at rest.
   std::string PlayAndSave() {
     EnterGame();

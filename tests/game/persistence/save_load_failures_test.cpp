@@ -10,12 +10,6 @@ class SaveLoadFailureTest : public SaveFixture {
  protected:
   SaveLoadFailureTest() { startingBoard = {{6, {0.f, 0.5f, 0.f}}}; }
 
-  std::vector<int> Kinds() {
-    std::vector<int> kinds;
-    for (Element* e : Board()) kinds.push_back(e->elementIndex);
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-  }
   void LoadText(const std::string& text) {
     PlayerPrefs::SetString(SaveManager::kSaveKey, text);
     Manager().LoadGame();

@@ -9,27 +9,17 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/scratch_dir.h"
 #include "platform/store/other_program.h"
 #include "platform/store/preference_store.h"
-#include "platform/store/sqlite_preference_store.h"
+#include "platform/store/store_file_fixture.h"
 
 namespace cb {
 namespace {
 
-class StoreTrouble : public ::testing::Test {
+class StoreTrouble : public StoreFileFixture {
  protected:
-  std::unique_ptr<SqlitePreferenceStore> OpenStore() {
-    std::string error;
-    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(file, error);
-    EXPECT_TRUE(store) << error;
-    return store;
-  }
   // The store made on disk, flushed, with nothing of this test's connection left open.
   void MakeStore() { OpenStore().reset(); }
-
-  test::ScratchDir dir;
-  std::filesystem::path file = dir / "prefs.sqlite3";
 };
 
 TEST_F(StoreTrouble, IntegersBeyond32BitsReadWholeAndAreBoundedWithAWarning) {
