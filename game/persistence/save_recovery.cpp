@@ -1,5 +1,6 @@
 // What the save manager does when the stored save cannot be read: keep it aside, hold the saves
 // that would overwrite it, and go back to a backup or start fresh as the player chooses.
+#include "game/persistence/running_state.h"
 #include "game/persistence/save_backups.h"
 #include "game/persistence/save_game_data.h"
 #include "game/persistence/save_manager.h"
@@ -38,7 +39,9 @@ bool SaveManager::RestoreLastGoodSave() {
   damagedSaveHold_.Reset();
   isLoading = true;
   if (const auto& writeIndex = SaveSections::writeNextRecipeIndex.Get()) writeIndex(backup->blueprintNextIndex);
-  ApplySave(*parsed.data);
+  // As a load does: the stored day clock and running work come back where they still match the
+  // board, and the refreshes that follow describe this board, not the one that was damaged.
+  RestoreStoredRunningState(ApplySave(*parsed.data));
   PlayerPrefs::SetString(kSaveKey, backup->text);
   PlayerPrefs::SetInt(kBlueprintIndexKey, backup->blueprintNextIndex);
   PlayerPrefs::Save();

@@ -12,7 +12,9 @@
 #include "game/board/element.h"
 #include "game/forwarding_store.h"
 #include "game/persistence/save_game_data.h"
+#include "game/persistence/running_state.h"
 #include "game/persistence/save_manager.h"
+#include "game/settlement/light_manager.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
 #include "platform/core/time.h"
@@ -104,6 +106,23 @@ TEST_F(SaveNoticesTest, ADamagedSaveStopsTheGameAndGoingBackBringsTheBackupsBoar
   SaveGameParse stored = ParseSaveGameData(PlayerPrefs::GetString(SaveManager::kSaveKey));
   ASSERT_TRUE(stored.data) << "the backup's board is the stored save now";
   EXPECT_EQ(stored.data->objects.size(), 3u);
+}
+
+// The day clock stored beside the save is the player's too: going back keeps it, as a load would.
+TEST_F(SaveNoticesTest, GoingBackKeepsTheStoredDayClock) {
+  Install();
+  StoreDamagedSave(true);
+  RunningState running;
+  running.hasClock = true;
+  running.timeOfDay = 55.f;
+  running.timeToEat = 10.f;
+  PlayerPrefs::SetString(kRunningStateKey, RunningStateToJson(running));
+  EnterGameAskingForTheSave();
+  Click("Restore Last Good Save Button");
+  LightManager* light = app.FindObjectOfType<LightManager>();
+  ASSERT_NE(light, nullptr);
+  EXPECT_NEAR(light->timeOfDay, 55.f, 0.5f);
+  EXPECT_NEAR(light->timeToEat, 10.f, 0.5f);
 }
 
 TEST_F(SaveNoticesTest, WithoutABackupOnlyStartingFreshIsOfferedAndTheDamagedCopyStays) {
