@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/recipe_book.h"
+#include "game/settlement/food_list.h"
 #include "game/settlement/settlement_events.h"
 #include "platform/core/component.h"
 #include "platform/core/language.h"
@@ -39,10 +40,7 @@ class GameManager : public Behaviour<GameManager> {
   static constexpr float kRewardSpawnHalfWidth = 10.f;
 
   // Food units of one element on the board; at least 1 while listed.
-  struct BerryItem {
-    Ref<GameObject> berryGO;
-    int feedPower = 0;
-  };
+  using BerryItem = FoodList::Item;
 
   Ref<Text> dayText;
   Ref<AudioSource> audioSource;
@@ -50,7 +48,7 @@ class GameManager : public Behaviour<GameManager> {
   std::shared_ptr<AudioClip> clickSound;
   std::shared_ptr<AudioMixer> audioMixer;
   std::vector<Ref<Human>> humans;
-  std::vector<BerryItem> berryList;  // oldest first
+  FoodList berryList;  // oldest first
   int totalBerryFeedPower = 0;
   int coins = 0;
   Ref<GameObject> eatTutorial, speedTutorial, saleTutorial, dragTutorial;
