@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/board/shop_tables.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/goals/blueprint.h"
@@ -69,12 +70,15 @@ void GetNewItem::HideButtonLevel() {
   if (Text* label = buttonLevelText.Get()) label->gameObject()->SetActive(false);
 }
 
-glm::vec3 GetNewItem::DrawLandingPoint() const {
+glm::vec3 GetNewItem::DrawLandingPoint(const LandingNeeds& needs) const {
   float x = 0.f, z = 0.f;
-  do {
-    x = Random::Range(-spawnRange, spawnRange);
-    z = Random::Range(-spawnRange, spawnRange);
-  } while (std::abs(x) < kExcludedCentreHalfSide && std::abs(z) < kExcludedCentreHalfSide);
+  for (int attempt = 0; attempt < kSpotTries; ++attempt) {
+    do {
+      x = Random::Range(-spawnRange, spawnRange);
+      z = Random::Range(-spawnRange, spawnRange);
+    } while (std::abs(x) < kExcludedCentreHalfSide && std::abs(z) < kExcludedCentreHalfSide);
+    if (IsClearLandingSpot({x, 0.f, z}, needs)) break;
+  }
   return {x, kSpawnHeight, z};
 }
 
@@ -129,8 +133,9 @@ void GetNewItem::GetItem() {
   if (!CanDeliver()) return;
 
   manager->AddCoins(-nextPrice);
-  const glm::vec3 landing = DrawLandingPoint();
-  GameObject* bought = App::Current().Clone(*recipeBook->Template(nextElement), landing, glm::quat(1, 0, 0, 0));
+  const GameObject& item = *recipeBook->Template(nextElement);
+  const glm::vec3 landing = DrawLandingPoint(LandingNeedsOf(item, kSpawnHeight));
+  GameObject* bought = App::Current().Clone(item, landing, glm::quat(1, 0, 0, 0));
   if (Element* element = bought->GetComponent<Element>()) element->Bounce();
   if (nextElement == kBlueprintIndex) BindBlueprint(*bought);
   ReportPurchase();

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/board/landing_spots.h"
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
 #include "platform/core/language.h"
@@ -34,6 +35,7 @@ class GetNewItem : public Behaviour<GetNewItem> {
   static constexpr float kSpawnHeight = 2.f;
   static constexpr float kExcludedCentreHalfSide = 10.f;
   static constexpr float kNoticeSeconds = 2.f;
+  static constexpr int kSpotTries = 20;
   static constexpr const char* kBlueprintTutorialKey = "FinishedBlueprintTutorial";
   static constexpr const char* kBuyTask = "Buy an item";
   static constexpr const char* kBlueprintTask = "Get a blueprint from the magic button";
@@ -75,8 +77,10 @@ class GetNewItem : public Behaviour<GetNewItem> {
   // The same walk for a given draw in 1..total weight.
   static int CandidateForDraw(const std::vector<int>& indexes, const std::vector<int>& weights, int64_t draw);
 
-  // A landing point outside the excluded centre, within spawnRange; needs spawnRange > 10.
-  glm::vec3 DrawLandingPoint() const;
+  // A landing point outside the excluded centre, within spawnRange; needs spawnRange > 10. A fresh
+  // draw while the point is on a villager or where the piece's bounce could take it into the
+  // volcano (a board too crowded for that takes the last draw).
+  glm::vec3 DrawLandingPoint(const LandingNeeds& needs = {}) const;
 
   void OnCreate() override;
   void OnStart() override;

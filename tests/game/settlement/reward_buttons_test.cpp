@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/board/recipe_book.h"
 #include "game/settlement/reward_manager.h"
 #include "game/settlement_scene.h"
@@ -168,7 +169,7 @@ TEST_F(RewardTest, GrantedElementsNeverLandOnAVillagerOrInTheVolcano) {
   ASSERT_EQ(granted.size(), 40u);
   for (Element* e : granted) {
     const glm::vec3 at = e->gameObject()->transform().Position();
-    EXPECT_GT(at.x, 0.f) << "not in the volcano";
+    EXPECT_GT(at.x, LandingNeedsOf(*e->gameObject(), 2.f).clearance) << "clear of the volcano by the bounce's reach";
     EXPECT_GT(glm::length(glm::vec2(at.x - worker.x, at.z - worker.z)), 1.f) << "not on the villager";
   }
 }

@@ -8,6 +8,9 @@
 #include "game/goals/shop_level_hook.h"
 #include "game/goals/task_manager.h"
 #include "game/shop/shop_fixture.h"
+#include "game/board/landing_spots.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 
 namespace cb {
 namespace {
@@ -67,6 +70,40 @@ TEST_F(ShopFixture, EveryLandingPointIsInTheRingBetweenTheCentreAndTheRange) {
     ASSERT_LE(std::abs(p.z), 15.f);
     ASSERT_EQ(p.y, 2.f);
   }
+}
+
+// A crater inside the band where purchases land: no purchase comes down closer to it than its
+// bounce could drift, and every one still lands in the band.
+TEST_F(ShopFixture, APurchaseLandsBeyondTheReachOfItsBounceFromTheVolcano) {
+  app.AddService(std::make_unique<PhysicsWorld>());
+  GameObject* berry = const_cast<GameObject*>(shop->recipeBook->Template(6));
+  berry->AddComponent<SphereCollider>()->radius = 0.31f;
+  berry->GetComponent<Rigidbody>()->mass = 0.3f;
+  berry->GetComponent<Rigidbody>()->drag = 0.2f;
+  GameObject* volcano = app.CreateObject("Volcano");
+  volcano->tag = "Sell";
+  volcano->transform().SetPosition({11.f, 1.f, 0.f});
+  auto* crater = volcano->AddComponent<BoxCollider>();
+  crater->size = {2.6f, 2.f, 2.6f};
+  crater->isTrigger = true;
+  Start(200);
+  const float clearance = LandingNeedsOf(*berry, GetNewItem::kSpawnHeight).clearance;
+  ASSERT_GT(clearance, 1.3f);
+  auto fromCrater = [](glm::vec3 p) {
+    const float dx = std::max(std::abs(p.x - 11.f) - 1.3f, 0.f), dz = std::max(std::abs(p.z) - 1.3f, 0.f);
+    return std::sqrt(dx * dx + dz * dz);
+  };
+  for (int i = 0; i < 150; ++i) shop->GetItem();
+  const std::vector<Element*> bought = Bought();
+  ASSERT_EQ(bought.size(), 150u);
+  int nearTheVolcano = 0;
+  for (const Element* e : bought) {
+    const glm::vec3 p = e->transform().Position();
+    EXPECT_GE(fromCrater(p), clearance) << p.x << ", " << p.z;
+    EXPECT_TRUE(std::abs(p.x) >= 10.f || std::abs(p.z) >= 10.f) << p.x << ", " << p.z;
+    nearTheVolcano += fromCrater(p) < clearance + 1.f;
+  }
+  EXPECT_GT(nearTheVolcano, 0) << "the band right by the crater is still used";
 }
 
 TEST_F(ShopFixture, WithoutACoinNothingIsBoughtAndTheNoticeShowsForTwoSeconds) {
