@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/board/ground_rect.h"
 #include "game/board/recipe_book.h"
 #include "game/settlement/settlement_events.h"
 #include "platform/core/component.h"
@@ -37,6 +38,8 @@ class GameManager : public Behaviour<GameManager> {
   static constexpr const char* key_Reward_AddCoins = "key_Reward_AddCoins";
   // Rewarded elements land within this distance of the board centre on both ground axes.
   static constexpr float kRewardSpawnHalfWidth = 10.f;
+  static constexpr int kRewardBerryIndex = 6;
+  static constexpr int kRewardVillagerIndex = 0;
 
   // Food units of one element on the board; at least 1 while listed.
   struct BerryItem {
@@ -72,6 +75,9 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> freezeOverlay, speedOverlay;
   Ref<Button> addBerriesButton, addPeopleButton;
   SharedRecipeBook recipeBook;  // templates of the rewarded elements
+  // Cuts down the square rewards land in: the scene keeps it where its default view shows a piece
+  // and its label clear of the interface.
+  GroundRect rewardArea;
   Ref<Text> peopleText;
   SettlementEvents events;
 

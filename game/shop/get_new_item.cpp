@@ -70,12 +70,19 @@ void GetNewItem::HideButtonLevel() {
   if (Text* label = buttonLevelText.Get()) label->gameObject()->SetActive(false);
 }
 
+bool GetNewItem::HasRoomToLand() const {
+  const GroundRect square = landingArea.WithinSquare(spawnRange);
+  const float c = kExcludedCentreHalfSide;
+  return !square.Empty() && (square.minX < -c || square.maxX > c || square.minZ < -c || square.maxZ > c);
+}
+
 glm::vec3 GetNewItem::DrawLandingPoint(const LandingNeeds& needs) const {
+  const GroundRect square = landingArea.WithinSquare(spawnRange);
   float x = 0.f, z = 0.f;
   for (int attempt = 0; attempt < kSpotTries; ++attempt) {
     do {
-      x = Random::Range(-spawnRange, spawnRange);
-      z = Random::Range(-spawnRange, spawnRange);
+      x = Random::Range(square.minX, square.maxX);
+      z = Random::Range(square.minZ, square.maxZ);
     } while (std::abs(x) < kExcludedCentreHalfSide && std::abs(z) < kExcludedCentreHalfSide);
     if (IsClearLandingSpot({x, 0.f, z}, needs)) break;
   }
@@ -87,6 +94,10 @@ glm::vec3 GetNewItem::DrawLandingPoint(const LandingNeeds& needs) const {
 bool GetNewItem::CanDeliver() const {
   if (!(spawnRange > kExcludedCentreHalfSide)) {
     Log::Warning("spawnRange is too small to exclude the center. No valid spawn positions!");
+    return false;
+  }
+  if (!HasRoomToLand()) {
+    Log::Warning("The shop's landing area lies within the excluded centre. No valid spawn positions!");
     return false;
   }
   if (!recipeBook || recipeBook->possibleElements.empty()) {

@@ -148,6 +148,32 @@ TEST_F(RewardTest, GrantedElementsLandWithinTenUnitsAtHeightTwoAndBounce) {
   EXPECT_GT(xs.size(), 30u) << "a fresh position for each element";
 }
 
+// The scene keeps rewards where its view shows them clear of the interface: the square cut down
+// to that area, and all of the cut-down square used.
+TEST_F(RewardTest, GrantedElementsLandInTheSquareCutDownToTheRewardArea) {
+  Random::Seed(12);
+  LoadAndStart();
+  p.gm->rewardArea = {-12.f, 4.f, -10.f, 7.f};
+  p.peopleText->SetText("100");
+  publisher->DeliverReward("key_G_RewardAddBerries");
+  const std::vector<Element*> granted = OnBoard(6);
+  ASSERT_EQ(granted.size(), 200u);
+  float minX = 99.f, maxX = -99.f, maxZ = -99.f;
+  for (Element* e : granted) {
+    const glm::vec3 at = e->gameObject()->transform().Position();
+    EXPECT_GE(at.x, -10.f);
+    EXPECT_LE(at.x, 4.f);
+    EXPECT_GE(at.z, -10.f);
+    EXPECT_LE(at.z, 7.f);
+    minX = std::min(minX, at.x);
+    maxX = std::max(maxX, at.x);
+    maxZ = std::max(maxZ, at.z);
+  }
+  EXPECT_LT(minX, -9.f);
+  EXPECT_GT(maxX, 3.f);
+  EXPECT_GT(maxZ, 6.f);
+}
+
 TEST_F(RewardTest, GrantedElementsNeverLandOnAVillagerOrInTheVolcano) {
   Random::Seed(5);
   LoadAndStart();
