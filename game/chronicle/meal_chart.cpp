@@ -73,7 +73,7 @@ void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
     const float barWidth = slot * 0.34f, gap = slot * 0.02f;
     bar(mid - barWidth - gap, mid - gap, d.foodMade, chart::FoodMade);
     bar(mid + gap, mid + barWidth + gap, d.foodNeeded, chart::FoodNeeded);
-    canvas.Label(Shown("第" + std::to_string(d.firstDay) + "天", "day " + std::to_string(d.firstDay)), mid, kBottom - 0.02f,
+    canvas.Label(Shown("第" + std::to_string(d.firstDay) + "天", "Day " + std::to_string(d.firstDay)), mid, kBottom - 0.02f,
                  {slot * canvas.Size().x, 44.f}, {0.5f, 1.f}, kFontSize - 4.f, TextAnchor::UpperCenter, chart::FaintInk);
 
     canvas.Dot(mid - 0.02f, kVillagersRow, 22.f, chart::Villagers);
