@@ -127,7 +127,8 @@ std::string ScreenProbeJson(App& app, SceneRenderer& renderer) {
                            {"x", l.rect.x},
                            {"y", l.rect.y},
                            {"width", l.rect.width},
-                           {"height", l.rect.height}});
+                           {"height", l.rect.height},
+                           {"pixelSize", l.pixelSize}});
   return j.dump(1);
 }
 

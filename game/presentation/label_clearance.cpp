@@ -56,9 +56,14 @@ std::optional<ScreenBox> TextOnScreen(const Camera& camera, const GameObject& la
   for (const Text* line : label.GetComponentsInChildren<Text>()) {
     const RectTransform* rect = line->gameObject()->GetComponent<RectTransform>();
     if (!rect || line->text().empty()) continue;
-    const float width = rect->LocalRect().size.x;
-    if (width <= 0.f) continue;
-    const float share = std::min(1.f, LabelClearance::EstimatedWidth(line->text(), line->fontSize) / width);
+    const glm::vec2 size = rect->LocalRect().size;
+    if (size.x <= 0.f || size.y <= 0.f || line->fontSize <= 0.f) continue;
+    // Drawn no smaller than the smallest text size: on a small window or far out, wider than its
+    // font size says.
+    const std::optional<ScreenBox> whole = OnScreen(camera, *rect);
+    const float pixelsPerUnit = whole ? (whole->y1 - whole->y0) / size.y : 0.f;
+    const float enlarged = pixelsPerUnit > 0.f ? line->DrawnPixelSize(pixelsPerUnit) / (line->fontSize * pixelsPerUnit) : 1.f;
+    const float share = std::min(1.f, LabelClearance::EstimatedWidth(line->text(), line->fontSize) * enlarged / size.x);
     if (std::optional<ScreenBox> lineBox = OnScreen(camera, *rect, share)) {
       if (box) box->Add(*lineBox);
       else box = lineBox;

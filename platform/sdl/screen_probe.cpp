@@ -153,7 +153,8 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
   for (Canvas* canvas : CanvasesInDrawOrder(false))
     for (Graphic* g : GraphicsInDrawOrder(*canvas))
       if (auto* text = dynamic_cast<Text*>(g); text && !text->text().empty() && text->EffectiveColor().a > 0.05f)
-        probe.labels.push_back({text->gameObject()->name, text->text(), text->ScreenRect()});
+        probe.labels.push_back({text->gameObject()->name, text->text(), text->ScreenRect(),
+                                text->DrawnPixelSize(canvas->ScaleFactor())});
   return probe;
 }
 

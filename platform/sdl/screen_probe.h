@@ -29,6 +29,7 @@ struct ProbedLabel {
   std::string object;
   std::string text;
   Rect rect;
+  float pixelSize = 0.f;  // the height its characters are drawn at, in drawable pixels
 };
 
 // A graphic of a screen canvas that is drawn (not see-through).

@@ -197,6 +197,14 @@ TEST_P(BoardLayout, StartingPiecesAndLandingSpotsAreClearOfTheInterface) {
   }
 }
 
+// However small the window, no text of the interface is drawn below the smallest size a phone's
+// screen reads at arm's length.
+TEST_P(BoardLayout, NoTextIsDrawnBelowElevenPixels) {
+  ASSERT_FALSE(probe["labels"].empty());
+  for (const auto& label : probe["labels"])
+    EXPECT_GE(label["pixelSize"].get<float>(), 11.f - 1e-3f) << label["object"] << " \"" << label["text"].get<std::string>() << "\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, BoardLayout, ::testing::Values(WindowSize{1280, 720}, WindowSize{844, 390}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
