@@ -71,7 +71,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["triangles"] = desktop.runtime->renderer().stats().triangles;
 }
 // Elements, then frames before measuring: half a second after the grid was dropped (its overlapping
-// pieces still shoving each other apart), and five seconds after, a crowded board in play.
-BENCHMARK(BM_DesktopFrame)->Args({1000, 30})->Args({1000, 300})->Unit(benchmark::kMillisecond)->UseRealTime();
+// pieces still shoving each other apart), and five seconds after, a crowded board in play; and a
+// village of 5,000 ten seconds after.
+BENCHMARK(BM_DesktopFrame)->Args({1000, 30})->Args({1000, 300})->Args({5000, 600})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kTurnRate = 5.0f;
+constexpr float kBlockedShare = 0.25f;  // a step cut below this share of the wanted one counts as blocked
 
 }  // namespace
 
@@ -64,8 +65,14 @@ void Animal::OnUpdate() {
   const float dt = Time::deltaTime;
   const bool free = IsFree();
   if (free) {
-    transform().Translate(glm::vec3(moveDirection.x, 0.0f, moveDirection.z) * moveSpeed * dt, Space::World);
-    if (glm::dot(moveDirection, moveDirection) >= 1e-10f) {
+    const glm::vec3 wanted = glm::vec3(moveDirection.x, 0.0f, moveDirection.z) * moveSpeed * dt;
+    const glm::vec3 step = StepAroundWhatItTouches(wanted);
+    transform().Translate(step, Space::World);
+    // Boxed in on this side: it turns away instead of shoving, and stands still until it can go.
+    const bool blocked = glm::dot(step, step) < kBlockedShare * kBlockedShare * glm::dot(wanted, wanted);
+    if (blocked) directionChangeTimer = directionChangeInterval;
+    const bool walking = !blocked && glm::dot(step, step) > 0.0f;  // not with time stopped either
+    if (walking && glm::dot(moveDirection, moveDirection) >= 1e-10f) {
       const glm::quat facing = glm::quatLookAtLH(moveDirection, kUp) *
                                glm::angleAxis(glm::radians(rotationOffset), kUp);
       transform().SetRotation(glm::slerp(transform().Rotation(), facing, std::clamp(dt * kTurnRate, 0.0f, 1.0f)));
@@ -76,7 +83,18 @@ void Animal::OnUpdate() {
       ChooseNewDirection();
     }
   }
+  touching_.clear();
   if (Animator* a = animator.Get()) a->SetBool(Animator::kWalk, free);
+}
+
+// An animal walks along the pieces in its way instead of pushing into them: a settled pile stays at
+// rest around it, and a crowd is not shoved about by every animal in it.
+glm::vec3 Animal::StepAroundWhatItTouches(glm::vec3 step) const {
+  for (const glm::vec3& away : touching_) {
+    const float into = glm::dot(step, away);
+    if (into < 0.0f) step -= into * away;
+  }
+  return step;
 }
 
 void Animal::ChooseNewDirection() {
@@ -87,9 +105,16 @@ void Animal::ChooseNewDirection() {
 
 void Animal::OnCollisionStay(const Collision& collision) {
   if (const DraggableObject* drag = draggable.Get(); drag && drag->isDragging) return;
-  if (!collision.gameObject || !collision.gameObject->CompareTag(kFloorTag)) return;
+  if (!collision.gameObject) return;
+  if (!collision.gameObject->CompareTag(kFloorTag)) {
+    const glm::vec3 level(collision.normal.x, 0.0f, collision.normal.z);
+    if (glm::dot(level, level) > 1e-6f) touching_.push_back(glm::normalize(level));
+    return;
+  }
   StandOnFloor();
-  if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) body->SetVelocity(glm::vec3(0.0f));
+  // Only when it has some: setting a body's speed wakes it, and a standing animal may rest.
+  if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>(); body && body->velocity() != glm::vec3(0.0f))
+    body->SetVelocity(glm::vec3(0.0f));
 }
 
 void Animal::OnTriggerEnter(Collider& other) {

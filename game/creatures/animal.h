@@ -60,9 +60,13 @@ class Animal : public Behaviour<Animal> {
  private:
   void Die();
   void StandOnFloor();
+  glm::vec3 StepAroundWhatItTouches(glm::vec3 step) const;
 
   bool dead_ = false;
   int farmsInside_ = 0;  // overlapping farms: leaving one of two keeps the animal farmed
+  // Which way the pieces it touched in the last step push back (level, unit length): it walks
+  // around them rather than into them.
+  std::vector<glm::vec3> touching_;
 };
 
 }  // namespace cb

@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/store/player_prefs.h"
 
 namespace cb {
@@ -131,8 +132,11 @@ std::vector<GameObject*> SaveManager::RestoreObjects(const SaveGameData& data) {
       restored.push_back(nullptr);
       continue;
     }
-    // Restored objects lie where they were saved: no bounce, no puff.
-    restored.push_back(DraggableObject::ArrivesQuietly(app.Clone(*tmpl, saved.position, saved.rotation)));
+    // Restored objects lie where they were saved: no bounce, no puff, and at rest where something
+    // holds them.
+    GameObject* copy = DraggableObject::ArrivesQuietly(app.Clone(*tmpl, saved.position, saved.rotation));
+    if (Rigidbody* body = copy ? copy->GetComponent<Rigidbody>() : nullptr) body->Sleep();
+    restored.push_back(copy);
   }
   return restored;
 }

@@ -52,6 +52,7 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  if ((contactInterests_ | raw->ContactInterests()) != contactInterests_) ++contactInterestChanges_;
   contactInterests_ |= raw->ContactInterests();
   components_.push_back(std::move(component));
   if (App::HasCurrent()) App::Current().OnComponentAdded(*raw);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 
@@ -55,7 +56,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
 
@@ -63,7 +64,7 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
     return found;
   }
 
@@ -94,6 +95,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   // The contact callbacks any of its components override (Component::ContactInterest bits).
   unsigned ContactInterests() const { return contactInterests_; }
+  // Grows whenever some object comes to hear contacts it did not hear before.
+  static uint64_t ContactInterestChanges() { return contactInterestChanges_; }
 
  private:
   friend class Scene;
@@ -116,6 +119,7 @@ class GameObject : public Object {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned contactInterests_ = 0;  // components are only ever added, never taken off
+  inline static uint64_t contactInterestChanges_ = 0;
   Scene* scene_ = nullptr;
   size_t sceneIndex_ = 0;  // where the scene keeps it
 };

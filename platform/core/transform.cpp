@@ -1,28 +1,39 @@
 #include "platform/core/transform.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
 
 namespace cb {
 namespace {
+constexpr float kUnitSlack = 1e-5f;
 const Transform* ParentOf(const Transform& t) {
   GameObject* parent = t.Owner() ? t.Owner()->Parent() : nullptr;
   return parent ? &parent->transform() : nullptr;
 }
 }  // namespace
 
+// Setting what is already there is no change: a settled piece that game code keeps putting where it
+// is (an animal standing on the floor) stays at rest.
 void Transform::SetLocalPosition(glm::vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   Changed();
 }
 
 void Transform::SetLocalRotation(glm::quat r) {
-  localRotation_ = glm::normalize(r);
+  // A rotation that is already of unit length (within float rounding) is kept bit for bit: one read
+  // back from a save comes back exactly as it was written.
+  if (std::abs(glm::dot(r, r) - 1.f) > kUnitSlack) r = glm::normalize(r);
+  if (r == localRotation_) return;
+  localRotation_ = r;
   Changed();
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   Changed();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -28,26 +29,30 @@ void ContactTracker::Add(Collider& a, Collider& b, Pair pair) {
     std::swap(pair.key.a, pair.key.b);
     std::swap(pair.a, pair.b);
     pair.relativeVelocity = -pair.relativeVelocity;
+    pair.normal = -pair.normal;
   }
   current_.push_back(pair);
 }
 
-void ContactTracker::AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity) {
-  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, false, point, relativeVelocity});
+void ContactTracker::AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity,
+                                glm::vec3 normal) {
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), false, false, point, relativeVelocity, normal});
 }
 
 void ContactTracker::AddTrigger(Collider& a, Collider& b) {
-  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, false, glm::vec3(0.f), glm::vec3(0.f)});
+  Add(a, b, Pair{{}, Ref<Collider>(&a), Ref<Collider>(&b), true, false, glm::vec3(0.f), glm::vec3(0.f), glm::vec3(0.f)});
 }
 
 void ContactTracker::Dispatch() {
   // A pair met more than once in a step (a trigger's several contact points) counts once: the first.
-  std::stable_sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::stable_sort(current_.begin(), current_.end(), byKey);
   current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                  current_.end());
   std::vector<Pair> now, before;
   now.swap(current_);
   before.swap(previous_);
+  SendStillStays();
   // Every pair of this step in order (enter first when new, then stay), then the pairs that ended.
   // Pairs nobody listens to are still tracked, so a listener added later meets them as ongoing.
   auto old = before.begin();
@@ -65,6 +70,40 @@ void ContactTracker::Dispatch() {
   previous_ = std::move(now);
   before.clear();
   current_ = std::move(before);  // keeps its capacity for the next step
+}
+
+void ContactTracker::MergeInto(std::vector<Pair>& into, std::vector<Pair>& from) {
+  if (from.empty()) return;
+  const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::vector<Pair> merged;
+  merged.reserve(into.size() + from.size());
+  std::merge(std::make_move_iterator(into.begin()), std::make_move_iterator(into.end()),
+             std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()), std::back_inserter(merged),
+             byKey);
+  into.swap(merged);
+  from.clear();
+}
+
+// The standing pairs stay for whoever hears them; who hears them is asked again only when some
+// object has come to hear contacts since.
+void ContactTracker::SendStillStays() {
+  if (GameObject::ContactInterestChanges() != seenInterestChanges_) {
+    seenInterestChanges_ = GameObject::ContactInterestChanges();
+    for (Pair& pair : still_) {
+      const Collider* a = pair.a.Get();
+      const Collider* b = pair.b.Get();
+      pair.heard = a && b && ((a->gameObject()->ContactInterests() | b->gameObject()->ContactInterests()) &
+                              Component::kHearsCollisions) != 0;
+    }
+    NoteHeardStill();
+  }
+  for (size_t at : heardStill_) Send(still_[at], Phase::Stay);
+}
+
+void ContactTracker::NoteHeardStill() {
+  heardStill_.clear();
+  for (size_t i = 0; i < still_.size(); ++i)
+    if (still_[i].heard) heardStill_.push_back(i);
 }
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {
@@ -93,7 +132,8 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, P
   }
   if (count == 0) return;
   Ref<Collider> selfRef(&self), otherRef(&other);
-  Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity};
+  Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity,
+                      selfIsA ? pair.normal : -pair.normal};
   for (size_t i = 0; i < count; ++i) {
     Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
     if (!c || !c->enabled()) continue;

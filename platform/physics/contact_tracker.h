@@ -20,9 +20,34 @@ namespace cb {
 
 class ContactTracker {
  public:
-  // a's velocity minus b's.
-  void AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity);
+  // a's velocity minus b's; the normal points from b toward a.
+  void AddContact(Collider& a, Collider& b, glm::vec3 point, glm::vec3 relativeVelocity, glm::vec3 normal);
   void AddTrigger(Collider& a, Collider& b);
+  // Contacts whose two bodies both lie still are not collected again: they stand as they were, and
+  // keep reporting stay, until one of the two moves. Called before a step's contacts are added:
+  // layStill tells whether a collider lay still through the step, and someoneMoved whether any
+  // collider that lay still before has moved since (only then are the standing pairs looked over).
+  template <typename LayStill>
+  void SetStillPairsAside(LayStill&& layStill, bool someoneMoved) {
+    std::vector<Pair> moving;
+    if (someoneMoved) {
+      for (Pair& pair : still_)
+        (layStill(pair.a.Get(), pair.b.Get()) ? kept_ : moving).push_back(std::move(pair));
+      still_.swap(kept_);
+      kept_.clear();
+    }
+    for (Pair& pair : previous_)
+      (!pair.trigger && layStill(pair.a.Get(), pair.b.Get()) ? kept_ : lastActive_).push_back(std::move(pair));
+    // Those that stopped this step join the standing ones; those that moved again count as the
+    // last step's, to be met again or ended.
+    if (someoneMoved || !kept_.empty()) {
+      MergeInto(still_, kept_);
+      NoteHeardStill();
+    }
+    previous_.swap(lastActive_);
+    lastActive_.clear();
+    MergeInto(previous_, moving);
+  }
   // Sends this step's callbacks and makes this step's pairs the last step's.
   void Dispatch();
   size_t PairCount() const { return previous_.size(); }
@@ -40,6 +65,7 @@ class ContactTracker {
     bool heard = false;  // some component of either object listens for this kind of contact
     glm::vec3 point{0.f};
     glm::vec3 relativeVelocity{0.f};
+    glm::vec3 normal{0.f, 1.f, 0.f};
   };
   enum class Phase { Enter, Stay, Exit };
   void Add(Collider& a, Collider& b, Pair pair);
@@ -47,8 +73,16 @@ class ContactTracker {
   static void SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA);
 
   // Both sorted by key once a step is dispatched; a crowded board has thousands of pairs a step.
+  static void MergeInto(std::vector<Pair>& into, std::vector<Pair>& from);
+  void SendStillStays();
+  void NoteHeardStill();
+
   std::vector<Pair> current_;
-  std::vector<Pair> previous_;
+  std::vector<Pair> previous_;  // the last step's pairs with a body moving
+  std::vector<Pair> still_;     // pairs whose bodies both lie still, in order
+  std::vector<size_t> heardStill_;  // the places in still_ of the pairs somebody hears
+  std::vector<Pair> kept_, lastActive_;  // scratch
+  uint64_t seenInterestChanges_ = 0;
 };
 
 }  // namespace cb

@@ -17,6 +17,12 @@ class PartnerPairCache : public btHashedOverlappingPairCache {
   void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
   void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
 
+  // The proxies this one is paired with; nullptr when none.
+  const std::vector<btBroadphaseProxy*>* PartnersOf(const btBroadphaseProxy* proxy) const {
+    auto it = partners_.find(proxy);
+    return it == partners_.end() ? nullptr : &it->second;
+  }
+
  private:
   void Forget(btBroadphaseProxy* proxy, btBroadphaseProxy* partner);
   std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;

@@ -4,82 +4,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/partner_pair_cache.h"
+#include "platform/physics/world_queries.h"
 
 namespace cb {
-
-enum class Motion { Static, Kinematic, Dynamic };
-
-struct BodySettings {
-  float mass = 1.f, drag = 0.f, angularDrag = 0.f;
-  bool useGravity = true, freezeRotation = false;
-  bool operator==(const BodySettings&) const = default;
-};
-
-// One collider's Bullet body and what it was built from.
-struct ColliderEntry {
-  Collider* collider = nullptr;  // valid while registered
-  size_t index = 0;
-  std::unique_ptr<btCollisionShape> primitive;
-  // The collider's centre in the object's frame (scaled). The body sits there rather than carrying
-  // its shape as an off-centre compound child: compounds cost a tree walk per contact.
-  btVector3 offset{0, 0, 0};
-  std::unique_ptr<btRigidBody> body;
-  bool inWorld = false;
-  ShapeDesc shape;
-  glm::vec3 center{0.f};
-  glm::vec3 scale{1.f};
-  Motion motion = Motion::Static;
-  bool trigger = false;
-  BodySettings settings;
-  bool settingsApplied = false;
-  btCollisionObject* ignored = nullptr;  // the object's driving body, for a second collider on it
-  uint64_t seenChange = 0;
-  // The object's Rigidbody and the collider carrying it, looked up again when components change.
-  uint64_t seenStructure = ~0ull;
-  Ref<Rigidbody> rigidbody;
-  ColliderEntry* primary = nullptr;
-  glm::vec3 velocityBefore{0.f};  // at the start of the step: the speed of an impact, before it is solved
-  // Settling: a dynamic body resting on static ground for a while is held still as an immovable
-  // sleeper until something moves it (see Settle and WakeSleepersInReach).
-  int restSteps = 0;
-  bool settled = false;
-  bool onGround = false;  // this step: touching a static collider from above
-  bool woke = false;      // woken or moved by game code since the last step
-  bool moved = false;     // put somewhere by game code since the last step
-  // Lifted from its rest because a moving body came near: it settles again after one quiet step,
-  // and what rests on it stays settled unless it really moves.
-  bool nudged = false;
-  // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
-  // on layer, and a piece whose support goes must fall).
-  std::vector<ColliderEntry*> supporters;  // this step: settled pieces under this one
-  std::vector<Ref<Collider>> dependents;
-};
 
 namespace {
 constexpr float kTouchDistance = 0.01f;    // manifold points this close count as touching
 constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's fractions precise
 // Bullet puts bodies to sleep by islands of touching bodies, so on a crowded board one wandering
-// animal keeps every piece awake. Pieces resting on the ground are therefore settled one by one:
-// after this many quiet steps on static ground they become immovable sleepers that neither join
-// islands nor cost a solver row, until a moving body reaches them, game code moves them or the ground
-// under them changes.
+// animal keeps every piece awake. Quiet clusters of pieces are therefore settled by the world itself:
+// after this many quiet steps they become immovable sleepers that neither join islands nor cost a
+// solver row, until a moving body heads into them, game code moves them or the ground under them
+// changes.
 constexpr int kSettleSteps = 25;
-constexpr float kSettleSpeed = 0.1f;         // linear, units per second; a body this fast wakes what it meets
+constexpr float kSettleSpeed = 0.3f;         // linear, units per second; a body this fast wakes what it meets
 constexpr float kSettleSpin = 0.5f;          // radians per second
+constexpr float kFallSpeed = 1.f;            // a body game code moves wakes what it falls onto this fast
+constexpr float kRestDrift = 0.05f;          // a quiet piece stays this close to where its rest began
+constexpr float kJitterSpeed = 1.f;          // and is never faster than this
+constexpr int kJitterSteps = 8;              // a piece this many quiet steps on the spot only jitters
+constexpr float kHairline = 0.01f;           // a move by game code this short leaves a body at rest
+constexpr float kSameTurn = 0.99999f;        // nor does a turn this slight (the dot of the two rotations)
+constexpr float kHoldReach = 0.05f;          // what a body asked to sleep may rest on lies this close below it
+constexpr size_t kRestingSyncRounds = 8;     // each step syncs this share of the resting and static colliders
+constexpr size_t kRestingSyncMin = 64;       // and never fewer than this many
+constexpr float kRestSlope = 0.3f;           // a contact normal at least this upright carries weight
 
-btVector3 Bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-
-ColliderEntry* EntryOf(const btCollisionObject* object) {
-  return object ? static_cast<ColliderEntry*>(object->getUserPointer()) : nullptr;
-}
 
 btTransform Pose(const Transform& t) { return btTransform(Bt(t.Rotation()), Bt(t.Position())); }
 btTransform BodyPose(const Transform& t, const btVector3& offset) {
@@ -114,91 +72,6 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, glm::vec3 s) {
   return nullptr;
 }
 
-bool Accepts(const ColliderEntry* e, LayerMask mask, TriggerInteraction triggers) {
-  if (!e || !e->inWorld || !e->collider->IsActiveAndEnabled()) return false;
-  if (triggers == TriggerInteraction::Ignore && e->trigger) return false;
-  int layer = e->collider->gameObject()->layer;
-  return layer >= 0 && layer < 32 && (mask & LayerBit(layer)) != 0;
-}
-
-struct RayHits : btCollisionWorld::RayResultCallback {
-  LayerMask mask;
-  TriggerInteraction triggers;
-  struct Hit {
-    ColliderEntry* entry;
-    float fraction;
-    btVector3 normal;
-  };
-  std::vector<Hit> hits;
-  RayHits(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    hits.push_back({EntryOf(r.m_collisionObject), r.m_hitFraction, n});
-    return m_closestHitFraction;  // keep looking: every hit is wanted
-  }
-};
-
-// Candidates whose bounding boxes meet the query box; the exact test comes after.
-struct AabbCandidates : btBroadphaseAabbCallback {
-  LayerMask mask;
-  TriggerInteraction triggers;
-  std::vector<ColliderEntry*> found;
-  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
-    return true;
-  }
-};
-
-// Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
-// cheaper than a general contact test for the three shapes colliders are made of.
-bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
-  btVector3 local = object.getWorldTransform().invXform(centre);
-  const btCollisionShape* shape = e.primitive.get();
-  switch (shape->getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-      btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-      btVector3 closest(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
-                        btClamped(local.z(), -h.z(), h.z()));
-      return (local - closest).length2() <= radius * radius;
-    }
-    case SPHERE_SHAPE_PROXYTYPE: {
-      btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
-      return local.length2() <= r * r;
-    }
-    case CAPSULE_SHAPE_PROXYTYPE: {
-      auto* capsule = static_cast<const btCapsuleShape*>(shape);
-      int axis = capsule->getUpAxis();
-      btVector3 onAxis(0, 0, 0);
-      onAxis[axis] = btClamped(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
-      btScalar r = capsule->getRadius() + radius;
-      return (local - onAxis).length2() <= r * r;
-    }
-    default: return true;  // unknown shapes: their bounding box has to do
-  }
-}
-// Everything a trigger touches, whatever its kind or sleep state.
-struct TriggerHits : btCollisionWorld::ContactResultCallback {
-  ColliderEntry* trigger;
-  ContactTracker* tracker;
-  TriggerHits(ColliderEntry* t, ContactTracker* k) : trigger(t), tracker(k) {}
-  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
-                           const btCollisionObjectWrapper* w1, int, int) override {
-    const btCollisionObject* other =
-        w0->getCollisionObject() == trigger->body.get() ? w1->getCollisionObject() : w0->getCollisionObject();
-    ColliderEntry* e = EntryOf(other);
-    // Two colliders that can never move report nothing to each other.
-    if (!e || !e->inWorld || e == trigger || (e->motion == Motion::Static && trigger->motion == Motion::Static))
-      return 0;
-    tracker->AddTrigger(*trigger->collider, *e->collider);
-    return 0;
-  }
-};
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -207,7 +80,7 @@ struct PhysicsWorld::Impl {
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   // Queries sync only what changed since the last sync: the colliders of moved objects (from
   // Transform's list) and of objects whose colliders or rigid body came or switched.
@@ -218,6 +91,20 @@ struct PhysicsWorld::Impl {
   uint64_t structure = 0;  // bumped whenever colliders or rigid bodies come, go or switch
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
+  bool stillMoved = false;  // a collider that lay still has moved or left since the last step
+  uint64_t step = 0;
+  // What each step looks at: colliders in the world that can move (dynamic or kinematic, not
+  // settled) and triggers. A settled pile and the ground cost a step nothing.
+  std::vector<ColliderEntry*> awake;
+  std::vector<Ref<Collider>> leftAwake;  // since the last step: their pairs lie still from now on
+  btManifoldArray manifoldScratch;
+  std::vector<btPersistentManifold*> stepManifolds;
+  std::vector<Ref<Rigidbody>> sleepAsked;  // Rigidbody::Sleep since the last step
+  std::vector<ColliderEntry*> candidates;  // scratch
+  std::vector<ColliderEntry*> reaching;    // scratch
+  std::vector<ColliderEntry*> scratch;
+  size_t syncCursor = 0;  // where the next step's share of resting and static colliders begins
+  std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touching;  // scratch
 
   Impl() {
     Transform::TrackMoves(true);
@@ -227,6 +114,10 @@ struct PhysicsWorld::Impl {
     // Six solver passes, as common engines use for games: board pieces rarely stack deep, and four
     // more passes over a crowded board's thousands of contacts cost a tenth of the step.
     world.getSolverInfo().m_numIterations = 6;
+    // Overlaps are pushed apart by moving the bodies, never by giving them speed: a piece an animal
+    // walks into, or one pressed into the floor by a heavy one, does not fly off or jitter for ever.
+    world.getSolverInfo().m_splitImpulse = 1;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.f;
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -241,13 +132,59 @@ struct PhysicsWorld::Impl {
     if (!e.inWorld) return;
     world.removeRigidBody(e.body.get());
     e.inWorld = false;
+    stillMoved = true;  // its standing contacts end
     e.settled = false;
     e.restSteps = 0;
+    Relist(e);
     WakeDependents(e);
     if (IsGround(e)) groundChanged = true;
   }
 
   static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
+
+  void Relist(ColliderEntry& e) {
+    const bool wanted = e.inWorld && !e.settled && (e.motion != Motion::Static || e.trigger);
+    if (wanted == (e.listedAt >= 0)) return;
+    if (wanted) {
+      e.listedAt = static_cast<int>(awake.size());
+      awake.push_back(&e);
+      return;
+    }
+    ColliderEntry* last = awake.back();
+    awake[static_cast<size_t>(e.listedAt)] = last;
+    last->listedAt = e.listedAt;
+    awake.pop_back();
+    e.listedAt = -1;
+    e.woke = e.moved = false;
+    leftAwake.emplace_back(e.collider);
+  }
+
+  // The contact manifolds of one body's pairs.
+  template <typename Visit>
+  void ForManifoldsOf(ColliderEntry& e, Visit&& visit) {
+    btBroadphaseProxy* proxy = e.body->getBroadphaseHandle();
+    const std::vector<btBroadphaseProxy*>* partners = proxy ? pairs.PartnersOf(proxy) : nullptr;
+    if (!partners) return;
+    for (btBroadphaseProxy* partner : *partners) {
+      btBroadphasePair* pair = pairs.findPair(proxy, partner);
+      if (!pair || !pair->m_algorithm) continue;
+      manifoldScratch.resize(0);
+      pair->m_algorithm->getAllContactManifolds(manifoldScratch);
+      for (int i = 0; i < manifoldScratch.size(); ++i) visit(partner, manifoldScratch[i]);
+    }
+  }
+
+  // After the step: the manifolds that have a body of the awake list in it, each once. The rest
+  // belong to bodies that lay still, which Bullet did not look at.
+  void GatherStepManifolds() {
+    stepManifolds.clear();
+    for (ColliderEntry* e : awake)
+      ForManifoldsOf(*e, [&](btBroadphaseProxy* partner, btPersistentManifold* m) {
+        const ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
+        if (other && other->listedAt >= 0 && other->listedAt < e->listedAt) return;  // gathered from the other side
+        stepManifolds.push_back(m);
+      });
+  }
 
   // The collider that carries the object's Rigidbody: its first collider in the world.
   static ColliderEntry* Primary(const GameObject& object, PhysicsWorld* owner) {
@@ -332,6 +269,7 @@ struct PhysicsWorld::Impl {
     e.ignored = nullptr;
     world.addRigidBody(e.body.get());
     e.inWorld = true;
+    Relist(e);
     e.body->setLinearVelocity(linear);
     e.body->setAngularVelocity(angular);
     e.seenChange = c.transform().ChangeCount();
@@ -340,10 +278,14 @@ struct PhysicsWorld::Impl {
   void Teleport(ColliderEntry& e) {
     const Transform& t = e.collider->transform();
     btTransform pose = BodyPose(t, e.offset);
+    const btTransform& was = e.body->getWorldTransform();
+    // Game code that puts a resting body back by a hair (an animal kept on its feet) leaves it at rest.
+    const bool hair = (pose.getOrigin() - was.getOrigin()).length2() < kHairline * kHairline &&
+                      std::abs(pose.getRotation().dot(was.getRotation())) > kSameTurn;
     e.body->setWorldTransform(pose);
     // A kinematic body keeps its old interpolation pose so that Bullet derives its velocity from the move.
     if (e.motion != Motion::Kinematic) e.body->setInterpolationWorldTransform(pose);
-    if (e.motion == Motion::Dynamic) {
+    if (e.motion == Motion::Dynamic && !hair) {
       Wake(e);
       e.body->activate(true);
       MarkWoken(e);
@@ -401,13 +343,19 @@ struct PhysicsWorld::Impl {
     body.forceActivationState(ISLAND_SLEEPING);
     e.settled = true;
     e.restSteps = 0;
-    e.nudged = false;
+    Relist(e);
+  }
+
+  // A settled piece wakes when what it rests on wakes or goes.
+  void NoteSupporters(ColliderEntry& e) {
     const Ref<Collider> self(e.collider);
     for (ColliderEntry* under : e.supporters) {
+      if (!under->settled) continue;
       std::erase_if(under->dependents, [](const Ref<Collider>& r) { return !r; });
       if (std::find(under->dependents.begin(), under->dependents.end(), self) == under->dependents.end())
         under->dependents.push_back(self);
     }
+    e.supporters.clear();
   }
 
   // Pieces that settled on this one while it was settled lose their rest with it.
@@ -415,8 +363,10 @@ struct PhysicsWorld::Impl {
     if (e.dependents.empty()) return;
     std::vector<Ref<Collider>> above;
     above.swap(e.dependents);
+    // Each wakes as if knocked: what rests on it in turn follows only once it really moves, so a
+    // pile loses no more than the pieces that fall.
     for (const Ref<Collider>& ref : above)
-      if (Collider* c = ref.Get(); c && c->entry_ && c->world_) Wake(*c->entry_);
+      if (Collider* c = ref.Get(); c && c->entry_ && c->world_) WakeForBlow(*c->entry_);
   }
 
   // Back to an ordinary dynamic body, still at rest; the caller wakes it.
@@ -426,30 +376,26 @@ struct PhysicsWorld::Impl {
     body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     e.settled = false;
     e.restSteps = 0;
+    Relist(e);
     ApplySettings(e, e.settings);  // its mass again
   }
 
   void Wake(ColliderEntry& e) {
-    if (e.settled) {
-      Unsettle(e);
-      e.body->activate(true);
-      MarkWoken(e);
-    } else if (!e.nudged) {
-      return;
-    }
-    e.nudged = false;
-    WakeDependents(e);
-  }
-
-  // A settled body near one that game code moved becomes dynamic for the coming step; if it stays
-  // quiet it settles again right after it (a wandering animal brushing a pile lifts no more than
-  // the pieces it touches, and those only for a step).
-  void Nudge(ColliderEntry& e) {
     if (!e.settled) return;
     Unsettle(e);
     e.body->activate(true);
-    e.restSteps = kSettleSteps - 1;
-    e.nudged = true;
+    MarkWoken(e);
+    WakeDependents(e);
+  }
+
+  // Woken by a blow: what rests on it stays settled until it really moves (see Settle), so that a
+  // knock at the foot of a pile does not bring the whole pile back to life.
+  void WakeForBlow(ColliderEntry& e) {
+    if (!e.settled) return;
+    Unsettle(e);
+    e.body->activate(true);
+    MarkWoken(e);
+    e.supportAnchor = e.body->getWorldTransform().getOrigin();
   }
 
   void WakeAllSettled() {
@@ -465,44 +411,51 @@ struct PhysicsWorld::Impl {
   // teleport away does not wake an island by itself).
   void WakeSleepersOnWoken() {
     if (!anyWoke) return;
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-      ColliderEntry* a = EntryOf(m->getBody0());
-      ColliderEntry* b = EntryOf(m->getBody1());
-      if (!a || !b || !a->inWorld || !b->inWorld) continue;
-      for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}})
-        if (self->woke && other->motion == Motion::Dynamic && !other->settled && !other->body->isActive())
+    for (ColliderEntry* e : awake) {
+      if (!e->woke) continue;
+      ForManifoldsOf(*e, [](btBroadphaseProxy* partner, btPersistentManifold*) {
+        ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
+        if (other && other->inWorld && other->motion == Motion::Dynamic && !other->settled && !other->body->isActive())
           other->body->activate(true);
+      });
     }
   }
 
-  // Before the step: sleepers in the way of a fast body, or where game code just put one, wake now,
-  // so that the step moves them (woken after it, they would have stopped the blow like a wall).
+  // Before the step: sleepers in the way of a fast body wake now, so that the step moves them (woken
+  // after it, they would have stopped the blow like a wall). A body game code keeps putting
+  // somewhere (a walking animal, a carried piece) meets settled pieces as walls, unless it falls onto
+  // them.
+  // Whether a body moves on its own in a way that should wake what it meets.
+  static bool HeadsSomewhere(const ColliderEntry& e, const btVector3& v) {
+    if (e.motion == Motion::Kinematic) return v.length2() > kSettleSpeed * kSettleSpeed;  // Bullet's speed of its moves
+    if (e.moved) return v.y() < -kFallSpeed;
+    // A piece jittering on the spot (pressed into the floor by a heavy one) is going nowhere.
+    return v.length2() > kSettleSpeed * kSettleSpeed && e.restSteps < kJitterSteps;
+  }
+
   void WakeSleepersInReach(float dt) {
-    // A fast body wakes what it is about to hit; one game code just put somewhere (a walking
-    // animal, a dropped piece) only nudges what is near it.
     struct Reach : btBroadphaseAabbCallback {
       Impl* impl;
-      bool fast = false;
+      ColliderEntry* mover = nullptr;
       explicit Reach(Impl* i) : impl(i) {}
       bool process(const btBroadphaseProxy* proxy) override {
         ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!e || !e->inWorld || !e->settled) return true;
-        if (fast) {
-          impl->Wake(*e);
-        } else {
-          impl->Nudge(*e);
-        }
+        // Only what it heads for: a piece leaving the pile or sliding along it leaves it be.
+        const btVector3 toward = e->body->getWorldTransform().getOrigin() - mover->body->getWorldTransform().getOrigin();
+        if (toward.dot(mover->body->getLinearVelocity()) > 0) impl->WakeForBlow(*e);
         return true;
       }
     } reach(this);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      ColliderEntry& e = *entries[i];
-      if (!e.inWorld || e.trigger || e.motion == Motion::Static || e.settled) continue;
-      btVector3 v = e.body->getLinearVelocity();
-      reach.fast = e.body->isActive() && v.length2() > kSettleSpeed * kSettleSpeed;
-      if (!e.moved && !reach.fast) continue;
+    // The movers first: what they wake joins the awake list.
+    reaching.clear();
+    for (ColliderEntry* e : awake)
+      if (!e->trigger && e->motion != Motion::Static && e->body->isActive() && HeadsSomewhere(*e, e->body->getLinearVelocity()))
+        reaching.push_back(e);
+    for (ColliderEntry* mover : reaching) {
+      ColliderEntry& e = *mover;
+      const btVector3 v = e.body->getLinearVelocity();
+      reach.mover = &e;
       btVector3 lo, hi;
       e.body->getAabb(lo, hi);
       btVector3 sweep = v * dt;
@@ -513,56 +466,143 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // After the step: which bodies rest on static ground, and who settles now.
+  // After the step: who rests on what, and which quiet clusters settle now.
   // What a piece may settle on: static ground, or a piece that has settled itself.
   static bool Supports(const ColliderEntry& e) { return IsGround(e) || e.settled; }
-  static bool MaySettle(const ColliderEntry& e) { return e.motion == Motion::Dynamic && !e.settled && !e.trigger; }
+  static bool MaySettle(const ColliderEntry& e) {
+    return e.inWorld && e.motion == Motion::Dynamic && !e.settled && !e.trigger;
+  }
 
+  static ColliderEntry* ClusterOf(ColliderEntry* e) {
+    while (e->cluster != e) e = e->cluster = e->cluster->cluster;
+    return e;
+  }
+
+  // A pile comes to rest as a whole: quiet pieces (slow, resting on something, left alone by game
+  // code, for the rest time) that touch form a cluster, and a cluster settles together as soon as
+  // one of its pieces stands on the ground or on a settled piece. Settling piece by piece from the
+  // ground up would never reach the top of a pile whose lower pieces are pressed by the ones above.
+  // Pieces still moving join no cluster: a cluster that rests beside them settles all the same.
   void Settle() {
-    for (auto& e : entries) {
-      e->onGround = false;
+    candidates.clear();
+    touching.clear();
+    for (ColliderEntry* e : awake) {
+      if (!MaySettle(*e)) continue;
+      e->onGround = e->resting = false;
       e->supporters.clear();
+      e->cluster = e;
+      candidates.push_back(e);
     }
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger || m->getNumContacts() == 0) continue;
+      const bool aMay = MaySettle(*a), bMay = MaySettle(*b);
+      if (!aMay && !bMay) continue;
       float nearest = m->getContactPoint(0).getDistance();
       for (int j = 1; j < m->getNumContacts(); ++j) nearest = std::min(nearest, m->getContactPoint(j).getDistance());
       if (nearest > kTouchDistance) continue;
-      ColliderEntry* piece = MaySettle(*a) && Supports(*b) ? a : MaySettle(*b) && Supports(*a) ? b : nullptr;
-      if (!piece) continue;
-      ColliderEntry* under = piece == a ? b : a;
-      for (int j = 0; j < m->getNumContacts(); ++j) {
-        const btManifoldPoint& p = m->getContactPoint(j);
-        // The normal points from the second body to the first: up out of the ground when the piece is first.
-        float up = piece == a ? p.m_normalWorldOnB.y() : -p.m_normalWorldOnB.y();
-        if (p.getDistance() <= kTouchDistance && up > 0.7f) {
-          piece->onGround = true;
-          if (under->settled && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end())
+      if (aMay && bMay) touching.emplace_back(a, b);
+      for (auto [piece, under, sign] : {std::tuple{a, b, 1.f}, std::tuple{b, a, -1.f}}) {
+        if (!MaySettle(*piece) || !(Supports(*under) || MaySettle(*under))) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+          const btManifoldPoint& p = m->getContactPoint(j);
+          // The normal points from the second body to the first: up out of the one below when the piece is first.
+          if (p.getDistance() > kTouchDistance || sign * p.m_normalWorldOnB.y() <= kRestSlope) continue;
+          piece->resting = true;
+          if (Supports(*under)) piece->onGround = true;
+          if (!IsGround(*under) && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end())
             piece->supporters.push_back(under);
           break;
         }
       }
     }
-    for (auto& e : entries) {
-      if (!e->inWorld || e->motion != Motion::Dynamic || e->trigger || e->settled || !e->body->isActive()) continue;
-      bool quiet = e->onGround && !e->woke && Speed(*e) < kSettleSpeed &&
-                   e->body->getAngularVelocity().length() < kSettleSpin;
+    for (ColliderEntry* e : candidates) {
+      // Quiet: it stays where it is. A piece pressed between a heavy one and the floor jitters on the
+      // spot for ever (the solver's few passes never quite balance such weights); it rests all the same.
+      const btVector3& at = e->body->getWorldTransform().getOrigin();
+      if (e->restSteps == 0) e->restAnchor = at;
+      const bool quiet = e->resting && !e->woke && Speed(*e) < kJitterSpeed &&
+                         (at - e->restAnchor).length2() < kRestDrift * kRestDrift &&
+                         e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
-      if (e->nudged && !quiet) Wake(*e);  // it moves after all: what rested on it may fall
-      if (e->restSteps >= kSettleSteps) SettleOne(*e);
+      if (!e->dependents.empty() && (at - e->supportAnchor).length2() > kRestDrift * kRestDrift) WakeDependents(*e);
     }
-    for (auto& e : entries) e->woke = e->moved = false;
+    for (auto [a, b] : touching)
+      if (Rested(*a) && Rested(*b)) ClusterOf(a)->cluster = ClusterOf(b);
+    for (ColliderEntry* e : candidates)
+      if (e->onGround && Rested(*e)) ClusterOf(e)->clusterStep = step;  // the cluster stands on something settled
+    for (ColliderEntry* e : candidates)
+      if (Rested(*e) && ClusterOf(e)->clusterStep == step) SettleOne(*e);  // leaves the awake list
+    // Only now, with the whole cluster settled, does each piece know what it rests on.
+    for (ColliderEntry* e : candidates)
+      if (e->settled) NoteSupporters(*e);
+    for (ColliderEntry* e : awake) e->woke = e->moved = false;
     anyWoke = false;
+    ++step;
   }
 
-  void SyncAll(PhysicsWorld* owner) {
-    for (size_t i = 0; i < entries.size(); ++i) Sync(*entries[i], owner);
-    pending.clear();
-    Transform::TakeMoved(moved);
+  // Bodies game code asked to sleep settle at once, then each looks for what holds it up: the
+  // ground, or a piece below it, which it then rests on (it wakes when that one wakes or goes). One
+  // with nothing under it wakes again and falls.
+  void SettleAskedToSleep(PhysicsWorld* owner) {
+    if (sleepAsked.empty()) return;
+    std::vector<ColliderEntry*> asked;
+    for (const Ref<Rigidbody>& ref : sleepAsked) {
+      Rigidbody* rb = ref.Get();
+      ColliderEntry* e = rb && rb->gameObject() ? Primary(*rb->gameObject(), owner) : nullptr;
+      if (!e || !MaySettle(*e)) continue;
+      SettleOne(*e);
+      asked.push_back(e);
+    }
+    sleepAsked.clear();
+    struct Below : btBroadphaseAabbCallback {
+      ColliderEntry* self = nullptr;
+      btScalar middle = 0;
+      bool held = false;
+      bool process(const btBroadphaseProxy* proxy) override {
+        ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!other || other == self || !other->inWorld || other->trigger) return true;
+        if (IsGround(*other)) {
+          held = true;
+          return true;
+        }
+        btVector3 lo, hi;
+        other->body->getAabb(lo, hi);
+        if (hi.y() > middle) return true;  // beside or above it
+        held = true;
+        const Ref<Collider> ref(self->collider);
+        if (std::find(other->dependents.begin(), other->dependents.end(), ref) == other->dependents.end())
+          other->dependents.push_back(ref);
+        return true;
+      }
+    } below;
+    for (ColliderEntry* e : asked) {
+      btVector3 lo, hi;
+      e->body->getAabb(lo, hi);
+      below.self = e;
+      below.middle = (lo.y() + hi.y()) * 0.5f;
+      below.held = false;
+      broadphase.aabbTest(lo - btVector3(0, kHoldReach, 0), hi, below);
+      if (!below.held) WakeForBlow(*e);  // what rests on it follows only if it really falls
+    }
+  }
+
+  static bool Rested(const ColliderEntry& e) { return !e.settled && e.restSteps >= kSettleSteps; }
+
+  // Before a step: what moved or came (as for a query), every awake body (a field of theirs may
+  // have changed), and a share of the rest in turn, so that a field changed on a resting or static
+  // collider applies within a few steps without the step looking at the whole board.
+  void SyncForStep(PhysicsWorld* owner) {
+    SyncForQuery(owner);
+    scratch.assign(awake.begin(), awake.end());  // a sync may take a body off the list
+    for (ColliderEntry* e : scratch) Sync(*e, owner);
+    const size_t share = std::min(entries.size(), std::max(kRestingSyncMin, entries.size() / kRestingSyncRounds));
+    for (size_t i = 0; i < share; ++i) {
+      if (syncCursor >= entries.size()) syncCursor = 0;
+      ColliderEntry& e = *entries[syncCursor++];
+      if (e.listedAt < 0) Sync(e, owner);
+    }
     AfterSync();
   }
 
@@ -575,8 +615,10 @@ struct PhysicsWorld::Impl {
 
   // The colliders of this object and of its descendants (a parent's move moves them all).
   void SyncTree(const GameObject& object, PhysicsWorld* owner) {
-    if (auto it = byObject.find(&object); it != byObject.end())
-      for (ColliderEntry* e : it->second) Sync(*e, owner);
+    // Most of a piece's children are its labels: a look at the components is cheaper than the map.
+    if (object.GetComponent<Collider>())
+      if (auto it = byObject.find(&object); it != byObject.end())
+        for (ColliderEntry* e : it->second) Sync(*e, owner);
     for (const GameObject* child : object.Children()) SyncTree(*child, owner);
   }
 
@@ -603,8 +645,8 @@ struct PhysicsWorld::Impl {
   }
 
   void WriteBack() {
-    for (auto& e : entries) {
-      if (!e->inWorld || e->motion != Motion::Dynamic || !e->body->isActive()) continue;
+    for (ColliderEntry* e : awake) {
+      if (e->motion != Motion::Dynamic || !e->body->isActive()) continue;
       Transform& t = e->collider->transform();
       const btTransform& pose = e->body->getWorldTransform();
       t.SetPositionAndRotation(Glm(pose.getOrigin() - pose.getBasis() * e->offset), Glm(pose.getRotation()));
@@ -613,17 +655,34 @@ struct PhysicsWorld::Impl {
   }
 
   void NoteVelocities() {
-    for (auto& e : entries)
-      e->velocityBefore = e->inWorld && e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
+    for (const Ref<Collider>& ref : leftAwake) {
+      ColliderEntry* e = ref ? ref->entry_ : nullptr;
+      if (!e || e->listedAt >= 0) continue;  // gone, or back already
+      e->velocityBefore = glm::vec3(0.f);
+      e->stillBefore = true;
+    }
+    leftAwake.clear();
+    for (ColliderEntry* e : awake) {
+      e->velocityBefore = e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
+      const bool was = e->stillBefore;
+      e->stillBefore = !e->body->isActive();
+      if (was && !e->stillBefore) stillMoved = true;
+    }
   }
 
+  // Bullet looks again only at pairs with a body awake: a settled pile's thousands of contacts stand
+  // as the last step left them, and so do their reports.
+  static bool LayStill(const ColliderEntry* e) { return e && e->inWorld && e->stillBefore; }
+
   void CollectContacts() {
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    tracker.SetStillPairsAside([](const Collider* a, const Collider* b) { return a && b && LayStill(a->entry_) && LayStill(b->entry_); },
+                               stillMoved);
+    stillMoved = false;
+    for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
       ColliderEntry* b = EntryOf(m->getBody1());
       if (!a || !b || !a->inWorld || !b->inWorld || a->trigger || b->trigger) continue;
+      if (a->stillBefore && b->stillBefore) continue;  // kept from the last step
       int best = -1;
       float bestDistance = kTouchDistance;
       for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -636,14 +695,14 @@ struct PhysicsWorld::Impl {
       if (best < 0) continue;
       const btManifoldPoint& p = m->getContactPoint(best);
       glm::vec3 point = (Glm(p.getPositionWorldOnA()) + Glm(p.getPositionWorldOnB())) * 0.5f;
-      tracker.AddContact(*a->collider, *b->collider, point, a->velocityBefore - b->velocityBefore);
+      tracker.AddContact(*a->collider, *b->collider, point, a->velocityBefore - b->velocityBefore, Glm(p.m_normalWorldOnB));
     }
   }
 
   void CollectTriggers() {
-    for (auto& e : entries) {
-      if (!e->inWorld || !e->trigger) continue;
-      TriggerHits hits(e.get(), &tracker);
+    for (ColliderEntry* e : awake) {
+      if (!e->trigger) continue;
+      TriggerHits hits(e, &tracker);
       world.contactTest(e->body.get(), hits);
     }
   }
@@ -653,15 +712,17 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
-  impl_->SyncAll(this);
+  impl_->SyncForStep(this);
+  impl_->SettleAskedToSleep(this);
   impl_->WakeSleepersOnWoken();
   impl_->WakeSleepersInReach(fixedDelta);
   impl_->NoteVelocities();
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
   impl_->SyncChildrenOfMoved(this);
-  impl_->Settle();
+  impl_->GatherStepManifolds();  // before settling takes bodies off the awake list
   impl_->CollectContacts();
+  impl_->Settle();
   impl_->CollectTriggers();
   // The world is closed from here on: callbacks may add, move and remove objects freely.
   impl_->tracker.Dispatch();
@@ -788,6 +849,8 @@ bool PhysicsWorld::IsSettled(const Rigidbody& rb) {
   btRigidBody* body = BodyOf(rb);
   return body && EntryOf(body)->settled;
 }
+
+void PhysicsWorld::PutToSleep(const Rigidbody& rb) { impl_->sleepAsked.emplace_back(const_cast<Rigidbody*>(&rb)); }
 
 void PhysicsWorld::ApplyBodySettings(const Rigidbody& rb) {
   if (GameObject* object = rb.gameObject()) impl_->SyncTree(*object, this);

@@ -3,9 +3,9 @@
 // Each fixed step: look for moved transforms and changed fields (a moved transform teleports its body,
 // keeping the body's velocity), simulate, write dynamic bodies' poses back to their transforms, then
 // send contact and trigger callbacks (see contact_tracker.h). Queries see new colliders and moved
-// transforms at once. Bodies resting on static ground for half a second settle: they stop costing
-// anything until something pushes them, game code moves them or changes their motion, or the ground
-// changes.
+// transforms at once. A pile that has been quiet for half a second settles as a whole: its pieces
+// stop costing anything until something heads into them, game code moves them or changes their
+// motion, or the ground changes. Each step looks at the awake bodies only.
 #include <memory>
 #include <vector>
 
@@ -48,6 +48,8 @@ class PhysicsWorld : public AppService {
   // Whether the body rests settled on the ground (see physics_world.cpp).
   bool IsSettled(const Rigidbody& rb);
   void ApplyBodySettings(const Rigidbody& rb);
+  // Settles the body at the next step if it rests on something (see Rigidbody::Sleep).
+  void PutToSleep(const Rigidbody& rb);
 
  private:
   struct Impl;

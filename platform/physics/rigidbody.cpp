@@ -73,6 +73,10 @@ void Rigidbody::MovePosition(glm::vec3 position) {
   if (PhysicsWorld* world = World()) world->ApplyBodySettings(*this);
 }
 
+void Rigidbody::Sleep() {
+  if (PhysicsWorld* world = World()) world->PutToSleep(*this);
+}
+
 void Rigidbody::OnEnable() {
   if (PhysicsWorld* world = World()) world->MarkChanged(*gameObject());
 }

@@ -29,6 +29,9 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void SetKinematic(bool on);
   // Moves the object and its body there now (the velocity is kept).
   void MovePosition(glm::vec3 position);
+  // Puts the body to rest from the next physics step on, if something holds it up (a board read
+  // back from a save comes back at rest instead of every piece falling into place again).
+  void Sleep();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -70,5 +70,35 @@ TEST_F(SettledPile, TheVolcanoTakesAPieceFallingIntoItAndOneMovedIntoIt) {
   EXPECT_FALSE(settled) << "a settled piece put into the crater is sold too";
 }
 
+TEST_F(SettledPile, AWanderingAnimalWalksAlongTheSettledPileWithoutWakingOrShovingIt) {
+  GameObject* wolfKind = ElementTemplate("Wolf", 14, 4, false, false);
+  wolfKind->AddComponent<Animator>();
+  auto* kind = wolfKind->AddComponent<Animal>();
+  kind->standHeight = 0.5f;
+  kind->directionChangeInterval = 100.f;  // one heading for the whole walk
+  std::vector<GameObject*> pile = Pile({2.f, 0.f, 0.f});
+  std::vector<glm::vec3> where;
+  for (GameObject* piece : pile) {
+    ASSERT_TRUE(Settled(piece)) << piece->name;
+    where.push_back(piece->transform().Position());
+  }
+  auto* wolf = app.Clone(*wolfKind, {-1.5f, 0.5f, 0.3f}, glm::quat(1, 0, 0, 0))->GetComponent<Animal>();
+  Frame();
+  wolf->moveDirection = glm::normalize(glm::vec3(1.f, 0.f, 0.35f));  // at the stone's side, at a slant
+  float deepest = 0.f;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frame();
+    // How far the wolf's box reaches into the stone's (both a unit wide).
+    const glm::vec3 d = glm::abs(wolf->transform().Position() - where[0]);
+    deepest = std::max(deepest, std::min(1.f - d.x, 1.f - d.z));
+  }
+  for (size_t i = 0; i < pile.size(); ++i) {
+    EXPECT_TRUE(Settled(pile[i])) << pile[i]->name << " stayed at rest";
+    EXPECT_NEAR(glm::distance(pile[i]->transform().Position(), where[i]), 0.f, 1e-3f) << pile[i]->name;
+  }
+  EXPECT_LT(deepest, 0.06f) << "it never walked into the stone by more than a step";
+  EXPECT_GT(wolf->transform().Position().x, where[0].x + 1.f) << "it went on past the stone along its side";
+}
+
 }  // namespace
 }  // namespace cb

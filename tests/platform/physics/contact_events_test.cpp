@@ -151,3 +151,31 @@ TEST_F(ContactEvents, ReactivatedObjectReentersTheWorld) {
 
 }  // namespace
 }  // namespace cb
+
+namespace cb {
+namespace {
+
+TEST_F(ContactEvents, TheNormalPointsFromTheOtherBodyTowardTheOneTold) {
+  Floor();
+  GameObject* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, Body::Dynamic);
+  Box("Wall", {1.0f, 0.5f, 0}, {1, 1, 1});
+  std::vector<glm::vec3> fromFloor, fromWall;
+  struct Normals : Behaviour<Normals> {
+    std::vector<glm::vec3>* floor = nullptr;
+    std::vector<glm::vec3>* wall = nullptr;
+    void OnCollisionStay(const Collision& c) override {
+      (c.gameObject->name == "Floor" ? floor : wall)->push_back(c.normal);
+    }
+  };
+  auto* normals = crate->AddComponent<Normals>();
+  normals->floor = &fromFloor;
+  normals->wall = &fromWall;
+  Steps(5);
+  ASSERT_FALSE(fromFloor.empty());
+  ASSERT_FALSE(fromWall.empty());
+  EXPECT_GT(fromFloor.back().y, 0.9f) << "up, out of the floor";
+  EXPECT_LT(fromWall.back().x, -0.9f) << "away from the wall on its right";
+}
+
+}  // namespace
+}  // namespace cb

@@ -74,6 +74,25 @@ TEST_F(PileRest, APieceAMovingBodyOnlyComesNearSettlesAgainWithoutWakingThePile)
   EXPECT_NEAR(top->transform().Position().y, 1.5f, 0.03f);
 }
 
+TEST_F(PileRest, ALightPiecePressedIntoTheFloorByAHeavyOneRestsWithIt) {
+  Floor();
+  // A heavy flat board lying across a small light crate and a bigger one: the solver's few passes
+  // never quite balance such weights, so the crate under it keeps trembling on the spot.
+  GameObject* small = Box("Small", {0, 0.125f, 0}, {0.5f, 0.25f, 0.35f}, Body::Dynamic);
+  small->GetComponent<Rigidbody>()->mass = 0.5f;
+  GameObject* block = Box("Block", {1.5f, 0.125f, 0}, {0.5f, 0.25f, 0.5f}, Body::Dynamic);
+  GameObject* board = Box("Board", {0.75f, 0.36f, 0}, {2.f, 0.2f, 2.f}, Body::Dynamic);
+  board->GetComponent<Rigidbody>()->mass = 10.f;
+  Steps(3 * kRestSteps);
+  EXPECT_TRUE(Settled(small));
+  EXPECT_TRUE(Settled(block));
+  EXPECT_TRUE(Settled(board)) << "the pile rests as a whole";
+  const glm::vec3 at = board->transform().Position();
+  Steps(10);
+  EXPECT_EQ(board->transform().Position(), at);
+  EXPECT_GT(at.y, 0.3f) << "it still lies on the two, not sunk through them";
+}
+
 TEST_F(PileRest, AQueryRightAfterAMoveFindsThePieceWhereItWasPut) {
   Floor();
   GameObject* crate = Crate("Crate", {0, 0.5f, 0});

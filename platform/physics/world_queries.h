@@ -1,0 +1,97 @@
+#pragma once
+// The Bullet callbacks behind the world's queries (rays, the sphere overlap) and its trigger tests,
+// and the plain-geometry test of a sphere against a collider's shape. Bullet headers:
+// platform/physics only.
+#include "platform/physics/collider_entry.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/physics.h"
+
+namespace cb {
+
+inline bool Accepts(const ColliderEntry* e, LayerMask mask, TriggerInteraction triggers) {
+  if (!e || !e->inWorld || !e->collider->IsActiveAndEnabled()) return false;
+  if (triggers == TriggerInteraction::Ignore && e->trigger) return false;
+  int layer = e->collider->gameObject()->layer;
+  return layer >= 0 && layer < 32 && (mask & LayerBit(layer)) != 0;
+}
+
+struct RayHits : btCollisionWorld::RayResultCallback {
+  LayerMask mask;
+  TriggerInteraction triggers;
+  struct Hit {
+    ColliderEntry* entry;
+    float fraction;
+    btVector3 normal;
+  };
+  std::vector<Hit> hits;
+  RayHits(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    hits.push_back({EntryOf(r.m_collisionObject), r.m_hitFraction, n});
+    return m_closestHitFraction;  // keep looking: every hit is wanted
+  }
+};
+
+// Candidates whose bounding boxes meet the query box; the exact test comes after.
+struct AabbCandidates : btBroadphaseAabbCallback {
+  LayerMask mask;
+  TriggerInteraction triggers;
+  std::vector<ColliderEntry*> found;
+  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
+    return true;
+  }
+};
+
+// Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
+// cheaper than a general contact test for the three shapes colliders are made of.
+inline bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
+  btVector3 local = object.getWorldTransform().invXform(centre);
+  const btCollisionShape* shape = e.primitive.get();
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+      btVector3 closest(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
+                        btClamped(local.z(), -h.z(), h.z()));
+      return (local - closest).length2() <= radius * radius;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: {
+      btScalar r = static_cast<const btSphereShape*>(shape)->getRadius() + radius;
+      return local.length2() <= r * r;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      int axis = capsule->getUpAxis();
+      btVector3 onAxis(0, 0, 0);
+      onAxis[axis] = btClamped(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+      btScalar r = capsule->getRadius() + radius;
+      return (local - onAxis).length2() <= r * r;
+    }
+    default: return true;  // unknown shapes: their bounding box has to do
+  }
+}
+// Everything a trigger touches, whatever its kind or sleep state.
+struct TriggerHits : btCollisionWorld::ContactResultCallback {
+  ColliderEntry* trigger;
+  ContactTracker* tracker;
+  TriggerHits(ColliderEntry* t, ContactTracker* k) : trigger(t), tracker(k) {}
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    const btCollisionObject* other =
+        w0->getCollisionObject() == trigger->body.get() ? w1->getCollisionObject() : w0->getCollisionObject();
+    ColliderEntry* e = EntryOf(other);
+    // Two colliders that can never move report nothing to each other.
+    if (!e || !e->inWorld || e == trigger || (e->motion == Motion::Static && trigger->motion == Motion::Static))
+      return 0;
+    tracker->AddTrigger(*trigger->collider, *e->collider);
+    return 0;
+  }
+};
+
+}  // namespace cb
