@@ -186,21 +186,29 @@ void LabelClearance::KeepClearOfInterface(const Camera& camera, GameObject& labe
   for (int move = 0; move < kMostLifts; ++move) {
     const std::optional<ScreenBox> text = TextOnScreen(camera, label);
     if (!text) return;
-    // The shortest way out from under the first panel in the way: below it, above it, or to a side.
+    // The shortest way out from under the first panel in the way that keeps the text on the
+    // screen: below it, above it, or to a side. A label at the board's far edge may already poke
+    // above the window; over the top strip is no way out then.
     const auto covering = std::find_if(panels.begin(), panels.end(), [&](const ScreenBox& p) { return text->Overlaps(p); });
     if (covering == panels.end()) return;
     const ScreenBox& p = *covering;
+    const float width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);
+    struct Way {
+      float pixels;
+      glm::vec3 shift;
+    };
+    std::vector<Way> ways;
     const float down = p.y1 + kGapPixels - text->y0;
     const float toTop = text->y1 - (p.y0 - kGapPixels);
     const float toRight = p.x1 + kGapPixels - text->x0;
     const float toLeft = text->x1 - (p.x0 - kGapPixels);
-    const float shortest = std::min({down, toTop, toRight, toLeft});
-    glm::vec3 shift{0.f};
-    if (shortest == down) shift = -up * (down / downPerUnit);
-    else if (shortest == toTop) shift = up * (toTop / downPerUnit);
-    else if (shortest == toRight) shift = right * (toRight / acrossPerUnit);
-    else shift = -right * (toLeft / acrossPerUnit);
-    t.SetPosition(t.Position() + shift);
+    if (text->y1 + down <= height) ways.push_back({down, -up * (down / downPerUnit)});
+    if (text->y0 - toTop >= 0.f) ways.push_back({toTop, up * (toTop / downPerUnit)});
+    if (text->x1 + toRight <= width) ways.push_back({toRight, right * (toRight / acrossPerUnit)});
+    if (text->x0 - toLeft >= 0.f) ways.push_back({toLeft, -right * (toLeft / acrossPerUnit)});
+    if (ways.empty()) return;
+    const Way& shortest = *std::min_element(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.pixels < b.pixels; });
+    t.SetPosition(t.Position() + shortest.shift);
   }
 }
 

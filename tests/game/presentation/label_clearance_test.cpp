@@ -206,6 +206,30 @@ INSTANTIATE_TEST_SUITE_P(Panels, LabelUnderThePanelTest,
                                            PanelCase{"SideColumn", PanelAt::Beside}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A piece at the board's far edge whose name already pokes above the window, under the top strip:
+// the way out is down below the strip, never up and further off the screen.
+TEST_F(LabelUnderThePanelTest, AtTheWindowsTopTheTextComesDownBelowTheStrip) {
+  // Move the piece away until its text's bottom is just inside the window's top edge.
+  const Box own = TextOnScreen(piece);
+  const float pixelsPerUnit = own.y0 - [&] {
+    piece->transform().SetPosition(piece->transform().Position() + glm::vec3(0.f, 0.f, 1.f));
+    const float y = TextOnScreen(piece).y0;
+    piece->transform().SetPosition(piece->transform().Position() - glm::vec3(0.f, 0.f, 1.f));
+    return y;
+  }();
+  ASSERT_GT(pixelsPerUnit, 0.f) << "farther away is higher on the screen";
+  piece->transform().SetPosition(piece->transform().Position() + glm::vec3(0.f, 0.f, (own.y1 - 6.f) / pixelsPerUnit));
+  const Box atTheTop = TextOnScreen(piece);
+  ASSERT_LT(atTheTop.y0, 0.f);
+  ASSERT_NEAR(atTheTop.y1, 6.f, 1.f);
+  const Box strip{0.f, 2.f, static_cast<float>(Screen::width), 60.f};
+  ScreenPanel(strip);
+  Show(piece);
+  const Box moved = TextOnScreen(piece);
+  EXPECT_GE(moved.y0, strip.y1) << "below the strip";
+  EXPECT_LT(moved.y0, strip.y1 + 10.f) << "just below";
+}
+
 struct WidthCase {
   const char* text;
   float ems;
