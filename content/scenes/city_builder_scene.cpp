@@ -32,7 +32,9 @@ namespace {
 
 constexpr float kBoardHalfSize = 14.f;
 constexpr float kRailThickness = 1.f;
-constexpr float kRailHeight = 4.f;
+// Taller than any pile the board holds: pieces sliding off a pile of thousands stay on the board
+// instead of falling past its edge for ever.
+constexpr float kRailHeight = 60.f;
 const glm::vec3 kVolcanoPosition{8.5f, 0.f, 4.5f};
 
 void BuildBoard(Scene& scene) {
