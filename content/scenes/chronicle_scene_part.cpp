@@ -77,7 +77,7 @@ ChronicleView* AddChroniclePanel(CityBuilderParts& parts, UiKit& kit, GameObject
   GameObject* panel = kit.Overlay(parts.popups, "Chronicle Panel", {0.f, 0.f, 0.f, 0.6f}, true);
   GameObject* card = Area(scene, panel, "Chronicle Card", {0.f, 0.f}, {1.f, 1.f}, 20.f);
   card->AddComponent<Image>()->color = palette::Panel;
-  kit.Label(card, "Chronicle Title", ShownText{"村庄编年史", "Village chronicle"},
+  kit.Label(card, "Chronicle Title", ShownText{"村庄编年史", "Village Chronicle"},
             {anchor::TopLeft, {30, -18}, {420, 70}}, 50.f, TextAnchor::MiddleLeft);
   GameObject* headerArea = Area(scene, card, "Chronicle Header Area", {0.f, 1.f}, {1.f, 1.f});
   auto* headerRect = headerArea->GetComponent<RectTransform>();

@@ -86,7 +86,7 @@ void BuildRightColumn(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) 
   ui.speedButton->gameObject()->GetComponent<Image>()->sprite = "speed_normal";
   ui.speedCaption = kit.Label(ui.speedButton->gameObject(), "Speed Caption", ShownText{"正常速度", "Normal"},
                               {anchor::Bottom, {0, 4}, {kColumnWidth - 8, 36}}, 24.f, TextAnchor::MiddleCenter, palette::DarkInk);
-  ui.menuButton = IconButton(kit, canvas, "Menu Button", {"主菜单", "Main menu"}, "icon_home", RightColumn(3));
+  ui.menuButton = IconButton(kit, canvas, "Menu Button", {"主菜单", "Main Menu"}, "icon_home", RightColumn(3));
 }
 
 void BuildLeftColumn(UiKit& kit, GameObject* canvas) {

@@ -2,6 +2,7 @@
 // and the interface they drive.
 #include "content/catalogue/element_factory.h"
 #include "content/content_service.h"
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "game/board/board_keeper.h"
@@ -136,6 +137,7 @@ void BuildCityBuilderScene(Scene& scene) {
   manager->dragTutorial = ui.dragTutorial;
   manager->audioSource = sfx;
   if (content) manager->recipeBook = content->recipeBook();
+  manager->rewardArea = hud::kNewPiecesArea;
   if (GameObject* coinsButton = App::Current().Find("AddCoinsBtn")) manager->addCoinsButton = coinsButton->GetComponent<Button>();
   manager->hoverSound = Resources::LoadAudioClip("Audio/hover");
   manager->clickSound = Resources::LoadAudioClip("Audio/click");

@@ -45,7 +45,7 @@ void RecipePreviewPanel::OnLateUpdate() {
   const ElementCombiner* combiner = ElementCombiner::Instance.Get();
   if (!combiner || !combiner->recipeBook) return Show("");
   const RecipeBook& book = *combiner->recipeBook;
-  const ShownNameOf name = [&book](int kind) { return book.ShownName(kind); };
+  const ShownNameOf name = [&book](int kind, int count) { return book.ShownName(kind, count); };
 
   if (DraggableObject* carried = DraggableObject::Carried()) {
     Element* element = carried->element.Get();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/board/ground_rect.h"
 #include "game/board/recipe_book.h"
 #include "game/settlement/food_list.h"
 #include "game/settlement/settlement_events.h"
@@ -38,6 +39,8 @@ class GameManager : public Behaviour<GameManager> {
   static constexpr const char* key_Reward_AddCoins = "key_Reward_AddCoins";
   // Rewarded elements land within this distance of the board centre on both ground axes.
   static constexpr float kRewardSpawnHalfWidth = 10.f;
+  static constexpr int kRewardBerryIndex = 6;
+  static constexpr int kRewardVillagerIndex = 0;
 
   // Food units of one element on the board; at least 1 while listed.
   using BerryItem = FoodList::Item;
@@ -70,6 +73,9 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> freezeOverlay, speedOverlay;
   Ref<Button> addBerriesButton, addPeopleButton;
   SharedRecipeBook recipeBook;  // templates of the rewarded elements
+  // Cuts down the square rewards land in: the scene keeps it where its default view shows a piece
+  // and its label clear of the interface.
+  GroundRect rewardArea;
   Ref<Text> peopleText;
   SettlementEvents events;
 
