@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/presentation/label_clearance.h"
-
 namespace cb {
 namespace {
 
@@ -13,6 +11,19 @@ namespace {
 constexpr float kWrapSlack = 1.1f;
 // A line as the painter sets it, with room between lines.
 constexpr float kLineSpacing = 1.3f;
+// Ems: a Chinese character or full-width sign takes a whole one; the interface font's Latin
+// letters, digits and spaces average well under half of one (about 0.4), so half keeps a margin.
+constexpr float kWideGlyph = 1.f;
+constexpr float kNarrowGlyph = 0.5f;
+
+float LineWidth(const std::string& line, float fontSize) {
+  float ems = 0.f;
+  for (unsigned char byte : line) {
+    if ((byte & 0xC0) == 0x80) continue;  // inside a character
+    ems += byte >= 0xE0 ? kWideGlyph : kNarrowGlyph;
+  }
+  return ems * fontSize;
+}
 
 }  // namespace
 
@@ -24,7 +35,7 @@ glm::vec2 RecipePreviewSize(const std::string& text, const PreviewMeasure& m) {
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    const float width = LabelClearance::EstimatedWidth(text.substr(start, end - start), m.fontSize);
+    const float width = LineWidth(text.substr(start, end - start), m.fontSize);
     widest = std::max(widest, width);
     lines += width <= innerMax ? 1 : static_cast<int>(std::ceil(width * kWrapSlack / innerMax));
     start = end + 1;

@@ -23,7 +23,7 @@ TEST(RecipePreviewSize, AShortChineseLineGetsABoxItsOwnWidthNotAFixedOne) {
 TEST(RecipePreviewSize, KeepsToItsMinimumAndMaximumAndWrapsBeyondIt) {
   EXPECT_FLOAT_EQ(RecipePreviewSize("1", kMeasure).x, kMeasure.minWidth);
   const glm::vec2 one = RecipePreviewSize("木头", kMeasure);
-  const std::string longLine(40 * 3, 'x');  // 120 narrow letters: well over the maximum
+  const std::string longLine(150, 'x');  // 150 narrow letters: well over the maximum
   const glm::vec2 wrapped = RecipePreviewSize(longLine, kMeasure);
   EXPECT_FLOAT_EQ(wrapped.x, kMeasure.maxWidth);
   EXPECT_GE(wrapped.y - 2 * kMeasure.padding, 3 * (one.y - 2 * kMeasure.padding)) << "three lines or more";
