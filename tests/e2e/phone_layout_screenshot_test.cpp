@@ -71,6 +71,8 @@ struct WindowSize {
   float Scale() const { return std::sqrt(width / 1920.f * (height / 1080.f)); }
 };
 
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.Arg(); }
+
 // One picture of the desktop program: a fresh store, optionally in English, optionally a game
 // played headless first and loaded from the menu, then the shot's own commands.
 class Shot {
