@@ -218,9 +218,10 @@ TEST_P(ModalScreenLayout, TheCardFitsBelowTheTopStripAndNoTutorialShows) {
   // Every label of the card stays on it.
   for (const json& l : shot.probe["labels"]) {
     const Rect r = RectOf(l);
-    if (r.Overlaps(*card))
+    if (r.Overlaps(*card)) {
       EXPECT_TRUE(r.x0 >= card->x0 - 1 && r.x1 <= card->x1 + 1 && r.y0 >= card->y0 - 1 && r.y1 <= card->y1 + 1)
           << l["object"] << " \"" << l["text"].get<std::string>() << "\" " << r << " leaves the card " << *card;
+    }
   }
   EXPECT_EQ(shot.PanelsEndingWith(" Tutorial"), std::vector<std::string>{}) << "a tutorial over a modal screen";
   EXPECT_FALSE(shot.Panel("Tutorial Next Button")) << "the tutorial's button over a modal screen";

@@ -64,7 +64,9 @@ TEST_P(RecipePreviewPlacement, StaysInsideTheWindowAndOffTheCarriedPieceAndThePo
   EXPECT_GE(lo.y, 0.f);
   EXPECT_LE(hi.x, kRoom.x);
   EXPECT_LE(hi.y, kRoom.y);
-  if (c.carried) EXPECT_FALSE(Overlaps(lo, hi, *c.carried)) << "covers the carried piece";
+  if (c.carried) {
+    EXPECT_FALSE(Overlaps(lo, hi, *c.carried)) << "covers the carried piece";
+  }
   EXPECT_FALSE(Overlaps(lo, hi, {c.pointer - glm::vec2(kGap / 2), c.pointer + glm::vec2(kGap / 2)})) << "under the pointer";
 }
 
