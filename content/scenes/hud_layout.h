@@ -83,4 +83,12 @@ inline Placement BlueprintPanelPlacement() {
   return {anchor::Top, {0.f, -kColumnTop}, {kBlueprintPanelWidth, kBlueprintPanelHeight}};
 }
 
+// Modal cards (the meal screen, game over, the pause menus, the settings) are centred in the part of
+// the window below the top strip, whose dimmed counters stay readable above them. A phone held
+// sideways is about 980 units tall, so a card of at most kModalCardMaxHeight keeps a margin of about
+// 17 units above and below; the screenshot test checks every modal card on both window shapes.
+inline constexpr float kTopStripHeight = kTopGap + kTopBarHeight;
+inline constexpr float kModalCardMaxHeight = 860.f;
+inline Placement ModalCardPlacement(glm::vec2 size) { return {anchor::Center, {0.f, -kTopStripHeight / 2}, size}; }
+
 }  // namespace cb::hud
