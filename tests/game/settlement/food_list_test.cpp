@@ -41,7 +41,9 @@ class FoodListTest : public ::testing::Test {
       Ref<GameObject> eatenUp;
       EXPECT_EQ(food.BiteOldest(1, eatenUp), 1);
       eaten.push_back(oldest.Get());
-      if (eatenUp) EXPECT_EQ(eatenUp, oldest);
+      if (eatenUp) {
+        EXPECT_EQ(eatenUp, oldest);
+      }
     }
     return eaten;
   }
