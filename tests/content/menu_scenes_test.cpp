@@ -153,6 +153,7 @@ TEST_F(MenuScenesTest, BothSettingsPanelsSwitchTheLanguageOfEveryTextAtOnceAndSt
   EXPECT_EQ(CurrentLanguage(), Language::Chinese);
   EXPECT_EQ(PlayerPrefs::GetString(kLanguageKey), "zh");
   EXPECT_EQ(app.Find("Day Text")->GetComponent<Text>()->text(), "第1天");
+  Click("Close Pause Settings Button");  // the pause menu's card is away while the settings are open
   EXPECT_EQ(Caption("Resume Game Button"), "继续游戏");
   EXPECT_EQ(OutOfLanguage(), std::vector<std::string>{});
 }

@@ -144,17 +144,34 @@ TEST_P(BoardLayout, StartingPiecesAndLandingSpotsAreClearOfTheInterface) {
   }
   EXPECT_GE(pieces, 10) << "the starting board is drawn";
 
+  // Every kind that can land in an area, standing anywhere in it and drawn to the top of its name
+  // label, is on the screen and under no interface element.
   ASSERT_EQ(probe["landing"].size(), 2u) << "reward and purchase areas";
+  const Box window(nlohmann::json{{"x", 0}, {"y", 0}, {"width", GetParam().width}, {"height", GetParam().height}});
   for (const auto& area : probe["landing"]) {
-    Box outer(area["outer"]);
-    for (const auto& p : probe["panels"]) {
-      Box panel(p["rect"]);
-      // A purchase lands outside the shop's excluded centre: a panel wholly inside it is not in the way.
-      bool inHole = area.contains("inner") && panel.Inside(Box(area["inner"]));
-      EXPECT_FALSE(panel.Overlaps(outer) && !inHole)
-          << p["object"] << " " << panel << " covers where a " << area["name"] << " can land " << outer;
+    ASSERT_FALSE(area["bands"].empty()) << area["name"] << " has room";
+    ASSERT_FALSE(area["kinds"].empty()) << area["name"];
+    for (const auto& band : area["bands"]) {
+      const Box drawn(band["drawn"]);
+      const Box ground(band["rect"]);
+      EXPECT_TRUE(ground.Inside(drawn)) << "the drawn pieces cover the ground they stand on";
+      EXPECT_LT(drawn.y0, ground.y0 - 20) << "the drawn box reaches above the ground: the pieces' height and labels";
+      EXPECT_TRUE(drawn.Inside(window)) << area["name"] << " " << drawn << " runs off the window";
+      for (const auto& p : probe["panels"]) {
+        const Box panel(p["rect"]);
+        EXPECT_FALSE(panel.Overlaps(drawn)) << p["object"] << " " << panel << " covers a " << area["name"]
+                                            << " landing there, drawn " << drawn << " over ground " << ground;
+      }
     }
   }
+}
+
+// However small the window, no text of the interface is drawn below the smallest size a phone's
+// screen reads at arm's length.
+TEST_P(BoardLayout, NoTextIsDrawnBelowElevenPixels) {
+  ASSERT_FALSE(probe["labels"].empty());
+  for (const auto& label : probe["labels"])
+    EXPECT_GE(label["pixelSize"].get<float>(), 11.f - 1e-3f) << label["object"] << " \"" << label["text"].get<std::string>() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, BoardLayout, ::testing::Values(WindowSize{1280, 720}, WindowSize{844, 390}),
