@@ -77,38 +77,51 @@ class Soak {
 
   // One day's work, from the morning to the hunger screen.
   void PlayADay() {
-    json state = Send({{"cmd", "state"}})["state"];
-    std::vector<json> villagers, trees, rocks, toSell;
-    for (const json& e : state["elements"]) {
-      const int index = e["index"];
-      if (index == kVillager) villagers.push_back(e);
-      if (index == kTree) trees.push_back(e);
-      if (index == kRock) rocks.push_back(e);
-      if (sellable.count(index) && index != kTree && index != kRock && index != kBerry && !e["combining"].get<bool>())
-        toSell.push_back(e);
-    }
-    for (size_t i = villagers.size(); i < kVillagers; ++i) Spawn(kVillager, -2.0 + static_cast<double>(i), -1.0);
-    if (trees.size() < 2) Spawn(kTree, -6.0, -4.0 + static_cast<double>(trees.size()) * 2);
-    if (rocks.size() < 2) Spawn(kRock, 5.0, -4.0 + static_cast<double>(rocks.size()) * 2);
+    std::map<int, std::vector<json>> board = Board();
+    for (size_t i = board[kVillager].size(); i < kVillagers; ++i) Spawn(kVillager, -2.0 + static_cast<double>(i), -1.0);
+    // Sources side by side in a row, so none stands in front of a villager working at another and
+    // hides it from the pointer.
+    for (size_t i = board[kTree].size(); i < 2; ++i) Spawn(kTree, -7.0 + 3.5 * static_cast<double>(i), -5.0);
+    for (size_t i = board[kRock].size(); i < 2; ++i) Spawn(kRock, 3.5 + 3.5 * static_cast<double>(i), -5.0);
     // Enough food for the meal, and a little over.
-    const json& s = state["settlement"];
-    const int shortBy = s["foodNeed"].get<int>() - s["food"].get<int>() + 2;
+    const json settlement = Send({{"cmd", "state"}})["state"]["settlement"];
+    const int shortBy = settlement["foodNeed"].get<int>() - settlement["food"].get<int>() + 2;
     for (int i = 0; i < shortBy; ++i) Spawn(kBerry, -1.0 + 0.4 * (i % 6), 3.0 + 0.4 * (i / 6));
-    // Work on a tree and a rock; sell what earlier work made.
-    int worker = 0;
-    for (const std::vector<json>* source : {&trees, &rocks}) {
-      if (source->empty() || worker >= static_cast<int>(villagers.size())) continue;
-      const json& v = villagers[static_cast<size_t>(worker++)];
-      if (v["combining"].get<bool>()) continue;
-      const json& at = source->front()["position"];
-      Send({{"cmd", "drag"}, {"id", v["id"]}, {"x", at[0].get<double>() + 0.6}, {"z", at[2]}});
+    Send({{"cmd", "frames"}, {"count", 2}});
+
+    // Sell what earlier work made; then put idle villagers to work on a tree and a rock, dropped onto
+    // the piece itself as a player aims a drop.
+    board = Board();
+    for (const auto& [index, pieces] : board) {
+      if (!sellable.count(index) || index == kTree || index == kRock || index == kBerry) continue;
+      for (size_t i = 0; i < pieces.size() && i < 8; ++i)
+        if (!pieces[i]["combining"].get<bool>())
+          Send({{"cmd", "drag"}, {"id", pieces[i]["id"]}, {"x", volcano[0]}, {"z", volcano[2]}});
     }
-    for (size_t i = 0; i < toSell.size() && i < 15; ++i)
-      Send({{"cmd", "drag"}, {"id", toSell[i]["id"]}, {"x", volcano[0]}, {"z", volcano[2]}});
+    std::vector<json> idle;
+    for (const json& v : board[kVillager])
+      if (v["idle"].get<bool>()) idle.push_back(v);
+    for (int source : {kTree, kRock}) {
+      if (idle.empty()) break;
+      for (const json& piece : board[source]) {
+        if (piece["combining"].get<bool>()) continue;
+        Send({{"cmd", "drag"}, {"id", idle.back()["id"]}, {"x", piece["position"][0]}, {"z", piece["position"][2]}});
+        idle.pop_back();
+        break;
+      }
+    }
     GoFast();
     for (int second = 0; second < 60 && !Shown("Hunger Panel"); ++second) Send({{"cmd", "advance"}, {"seconds", 1.0}});
     // A script reads the log as it goes; what it has read is let go.
     Send({{"cmd", "log"}});
+  }
+
+  // The pieces on the board by kind.
+  std::map<int, std::vector<json>> Board() {
+    std::map<int, std::vector<json>> board;
+    const json state = Send({{"cmd", "state"}})["state"];
+    for (const json& e : state["elements"]) board[e["index"].get<int>()].push_back(e);
+    return board;
   }
 
   void Spawn(int kind, double x, double z) { Send({{"cmd", "spawn"}, {"element", kind}, {"x", x}, {"z", z}}); }
@@ -122,6 +135,7 @@ class Soak {
 struct DayFigures {
   size_t heapInUse = 0;
   size_t objects = 0;
+  int coins = 0;
 };
 
 TEST(SoakTest, HundredDaysKeepTheLedgersTrueAndTheMemoryFlat) {
@@ -149,7 +163,7 @@ TEST(SoakTest, HundredDaysKeepTheLedgersTrueAndTheMemoryFlat) {
       for (Human* h : soak.app.FindObjectsOfType<Human>()) living += h->health > 0;
       EXPECT_EQ(Human::count.Get(), living) << "day " << day;
       ASSERT_GT(living, 0) << "day " << day << ": the village died out";
-      figures.push_back({mallinfo2().uordblks, soak.app.ActiveScene().Objects().size()});
+      figures.push_back({mallinfo2().uordblks, soak.app.ActiveScene().Objects().size(), manager.GetCoins()});
       if (std::getenv("SOAK_VERBOSE")) {
         std::map<std::string, int> kinds;
         const json state = soak.Send({{"cmd", "state"}})["state"];
@@ -166,6 +180,11 @@ TEST(SoakTest, HundredDaysKeepTheLedgersTrueAndTheMemoryFlat) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::filesystem::remove_all(dir);
   ASSERT_EQ(static_cast<int>(figures.size()), days);
+  // The checks mean something only while the village works: it earns in the second half of the run
+  // at least half of what it earned in the first (a village whose work stalls earns a coin a day).
+  const int firstHalf = figures[figures.size() / 2].coins - figures.front().coins;
+  const int secondHalf = figures.back().coins - figures[figures.size() / 2].coins;
+  EXPECT_GE(2 * secondHalf, firstHalf) << "the village stopped working: " << firstHalf << " coins, then " << secondHalf;
 
   // Flat: past the first tenth of the run (the board and the caches settle), the heap in use wanders
   // with the board by some tens of kilobytes but must not climb. The least-squares slope over the
