@@ -222,6 +222,9 @@ class Checker {
     for (size_t i = 0; i < c_.elements.size(); ++i) {
       elementNames.insert(c_.elements[i].name);
       RequireShown(ElementLabel(i), "shown name", c_.elements[i].shownName);
+      // A count above one reads "2 Villagers": a mass noun gives its name again ("3 Wood").
+      if (!c_.texts.englishPlurals.count(c_.elements[i].name))
+        Problem(ElementLabel(i) + ": no \"enPlural\" (the English name after a count above one) in texts.json");
     }
     const std::vector<Task_>& tasks = c_.tasks.tasks;
     for (size_t i = 0; i < tasks.size(); ++i) {

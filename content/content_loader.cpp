@@ -382,14 +382,17 @@ ColorGradient ReadGradient(ObjectReader& parent, const char* key) {
   return gradient;
 }
 
-// {"zh": "...", "en": "..."}: each language optional here (the checker wants them all), nothing else.
-ShownText ReadShownText(const json& v, const Context& ctx, const std::string& prefix) {
+// {"zh": "...", "en": "..."}: each language optional here (the checker wants them all), nothing else
+// but, for an element, "enPlural": the English name after a count above one.
+ShownText ReadShownText(const json& v, const Context& ctx, const std::string& prefix,
+                        std::string* englishPlural = nullptr) {
   ObjectReader r(v, ctx, prefix);
   ShownText shown;
   for (Language language : {Language::Chinese, Language::English}) {
     const std::string code(LanguageCode(language));
     (language == Language::English ? shown.en : shown.zh) = r.String(code.c_str(), "");
   }
+  if (englishPlural) *englishPlural = r.String("enPlural", "");
   r.Finish();
   return shown;
 }
@@ -490,8 +493,11 @@ TextTable LoadTextTable(const std::filesystem::path& file) {
   TextTable table;
   if (const json* elements = r.Find("elements")) {
     if (!elements->is_object()) ctx.Fail("elements", "expected an object keyed by element name");
-    for (auto it = elements->begin(); it != elements->end(); ++it)
-      table.elements[it.key()] = ReadShownText(it.value(), Context(label, "element \"" + it.key() + "\""), "");
+    for (auto it = elements->begin(); it != elements->end(); ++it) {
+      std::string plural;
+      table.elements[it.key()] = ReadShownText(it.value(), Context(label, "element \"" + it.key() + "\""), "", &plural);
+      if (!plural.empty()) table.englishPlurals[it.key()] = plural;
+    }
   }
   if (const json* tasks = r.Find("tasks")) {
     if (!tasks->is_object()) ctx.Fail("tasks", "expected an object keyed by task name");
@@ -506,6 +512,9 @@ void ApplyTextTable(GameContent& content) {
   for (ElementDefinition& element : content.elements) {
     auto it = content.texts.elements.find(element.name);
     element.shownName = it == content.texts.elements.end() ? ShownText{} : it->second;
+    auto plural = content.texts.englishPlurals.find(element.name);
+    element.shownPlural = {element.shownName.zh,
+                           plural == content.texts.englishPlurals.end() ? element.shownName.en : plural->second};
   }
   // Task names match like the gameplay's progress reports: trimmed and ignoring letter case.
   for (Task_& task : content.tasks.tasks) {

@@ -30,6 +30,7 @@ struct TextTable {
     ShownText description;
   };
   std::map<std::string, ShownText> elements;
+  std::map<std::string, std::string> englishPlurals;  // by element name, where the table gives one
   std::map<std::string, TaskTexts> tasks;
 };
 

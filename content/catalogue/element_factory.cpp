@@ -178,6 +178,7 @@ SharedRecipeBook BuildRecipeBook(App& app, const GameContent& content) {
   for (const ElementDefinition& definition : content.elements) {
     book->possibleElements.emplace_back(BuildElementTemplate(app, definition));
     book->shownNames.push_back(definition.shownName);
+    book->shownPlurals.push_back(definition.shownPlural);
   }
   LinkDeathSpawns(*book, content);
   for (const Ref<GameObject>& tmpl : book->possibleElements)

@@ -101,6 +101,7 @@ void AddShop(UiKit& kit, CityBuilderParts& parts) {
     shop->recipeBook = parts.content->recipeBook();
     shop->UseTables(parts.content->content().shop);
   }
+  shop->landingArea = hud::kNewPiecesArea;
   button->onClick.Add([shop] { shop->GetItem(); });
   auto* hover = button->gameObject()->AddComponent<HoverEvents>();
   hover->onPointerEnter.Add([shop] { shop->ShowButtonLevel(); });

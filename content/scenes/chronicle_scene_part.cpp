@@ -20,7 +20,7 @@
 namespace cb {
 namespace {
 
-constexpr float kMealChartHeight = 300.f;
+constexpr float kMealChartHeight = 280.f;
 constexpr float kSummaryHeight = 260.f;
 
 // Makes a card taller by `extra` at its bottom edge: what is anchored to its bottom stays there, and
@@ -51,17 +51,13 @@ GameObject* Area(Scene& scene, GameObject* parent, const std::string& name, glm:
   return area;
 }
 
+// The meal card keeps a row for the chart between its texts and resume.
 void AddMealChart(CityBuilderParts& parts) {
-  GameObject* card = ChildNamed(parts.ui.hungerPanel, "Hunger Card");
-  if (!card) return;
-  GrowCard(card, kMealChartHeight + 40.f);
-  // Above the resume button (40 from the bottom, 110 tall).
-  GameObject* area = parts.scene.Create("Meal Chart", card);
-  auto* rect = area->AddComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.f};
-  rect->anchoredPosition = {0.f, 175.f};
-  rect->sizeDelta = {740.f, kMealChartHeight};
+  GameObject* area = parts.ui.mealChartSlot;
+  if (!area) return;
+  area->GetComponent<RectTransform>()->sizeDelta.y = kMealChartHeight;
   area->AddComponent<MealChartView>()->area = area;
+  area->SetActive(true);
 }
 
 void AddRunSummary(CityBuilderParts& parts, UiKit& kit) {
@@ -77,7 +73,7 @@ ChronicleView* AddChroniclePanel(CityBuilderParts& parts, UiKit& kit, GameObject
   GameObject* panel = kit.Overlay(parts.popups, "Chronicle Panel", {0.f, 0.f, 0.f, 0.6f}, true);
   GameObject* card = Area(scene, panel, "Chronicle Card", {0.f, 0.f}, {1.f, 1.f}, 20.f);
   card->AddComponent<Image>()->color = palette::Panel;
-  kit.Label(card, "Chronicle Title", ShownText{"村庄编年史", "Village chronicle"},
+  kit.Label(card, "Chronicle Title", ShownText{"村庄编年史", "Village Chronicle"},
             {anchor::TopLeft, {30, -18}, {420, 70}}, 50.f, TextAnchor::MiddleLeft);
   GameObject* headerArea = Area(scene, card, "Chronicle Header Area", {0.f, 1.f}, {1.f, 1.f});
   auto* headerRect = headerArea->GetComponent<RectTransform>();
@@ -114,11 +110,9 @@ void AddToPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   GameObject* pauseMenu = App::Current().Find("Pause Menu");
   GameObject* card = ChildNamed(pauseMenu, "Pause Menu Card");
   if (!card) return;
-  GrowCard(card, 180.f);
-  // Below the store page button, the pause menu's last (510 from the top, 100 tall).
-  Button* open = kit.MakeButton(card, "Chronicle Button", ShownText{"编年史", "Chronicle"},
-                                {anchor::Top, {0, -630}, {420, 100}});
-  Text* seed = kit.Label(card, "Seed Text", "", {anchor::Top, {0, -750}, {640, 60}}, 34.f);
+  // The card stacks its rows: these go below the store page button, the last of the pause menu's own.
+  Button* open = kit.MakeButton(card, "Chronicle Button", ShownText{"编年史", "Chronicle"}, {anchor::Top, {}, {420, 92}});
+  Text* seed = kit.Label(card, "Seed Text", "", {anchor::Top, {}, {640, 50}}, 34.f);
   seed->gameObject()->AddComponent<SeedLabelView>()->label = seed;
   ChronicleView* view = AddChroniclePanel(parts, kit, pauseMenu);
   open->onClick.Add([view] { view->Open(); });

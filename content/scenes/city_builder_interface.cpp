@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace cb {
 namespace {
@@ -43,19 +44,21 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
                              {anchor::Left, {306, 0}, {180, kTopBarHeight}}, "0/0");
 
   // The coming meal: how long until it, what it needs and who would go hungry.
-  GameObject* meal = Invisible(kit, bar, "Meal Cell", {anchor::Left, {492, 0}, {380, kTopBarHeight}});
+  GameObject* meal = Invisible(kit, bar, "Meal Cell", {anchor::Left, {492, 0}, {370, kTopBarHeight}});
   kit.Label(meal, "Feeding Caption", ShownText{"离吃饭还有", "Next meal"}, {anchor::TopLeft, {0, -4}, {140, 32}},
             22.f, TextAnchor::MiddleLeft);
-  ui.feedingSlider = kit.MakeSlider(meal, "Feeding Slider", {anchor::TopRight, {-6, -12}, {230, 16}},
+  ui.feedingSlider = kit.MakeSlider(meal, "Feeding Slider", {anchor::TopRight, {-6, -12}, {220, 16}},
                                     {0.95f, 0.72f, 0.25f, 1.f}, false);
   ui.feedingSlider->SetMinValue(-70.f);
   ui.feedingSlider->SetMaxValue(50.f);
   ui.feedingSlider->SetValueWithoutNotify(-70.f);
-  ui.mealForecastText = kit.Label(meal, "Meal Forecast Text", ShownText{"", ""}, {anchor::BottomLeft, {0, 4}, {376, 38}},
+  ui.mealForecastText = kit.Label(meal, "Meal Forecast Text", ShownText{"", ""}, {anchor::BottomLeft, {0, 4}, {366, 38}},
                                   26.f, TextAnchor::MiddleLeft);
 
+  // On a phone the captions are drawn larger than their canvas size (no text below 11 pixels):
+  // "Villagers" then reaches past its cell, so the cell ends well short of the idle button.
   ui.peopleText = IconCounter(kit, bar, "People Text", {"村民", "Villagers"}, "icon_villager", kVillagerBlue,
-                              {anchor::Left, {876, 0}, {150, kTopBarHeight}}, "0");
+                              {anchor::Left, {866, 0}, {150, kTopBarHeight}}, "0");
   ui.idleButton = IconButton(kit, bar, "Idle Villagers Button", {"空闲", "Idle"}, "icon_idle",
                              {anchor::Left, {1030, 0}, {160, kTopBarHeight - 12}}, {palette::ButtonDark, palette::Ink, 24.f});
   // The count sits beside the caption: "zz 空闲 3".
@@ -86,7 +89,7 @@ void BuildRightColumn(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) 
   ui.speedButton->gameObject()->GetComponent<Image>()->sprite = "speed_normal";
   ui.speedCaption = kit.Label(ui.speedButton->gameObject(), "Speed Caption", ShownText{"正常速度", "Normal"},
                               {anchor::Bottom, {0, 4}, {kColumnWidth - 8, 36}}, 24.f, TextAnchor::MiddleCenter, palette::DarkInk);
-  ui.menuButton = IconButton(kit, canvas, "Menu Button", {"主菜单", "Main menu"}, "icon_home", RightColumn(3));
+  ui.menuButton = IconButton(kit, canvas, "Menu Button", {"主菜单", "Main Menu"}, "icon_home", RightColumn(3));
 }
 
 void BuildLeftColumn(UiKit& kit, GameObject* canvas) {
@@ -100,24 +103,34 @@ void BuildLeftColumn(UiKit& kit, GameObject* canvas) {
   IconButton(kit, rewards, "AddCoinsBtn", {"5 金币", "5 coins"}, "icon_coins", {anchor::Top, {0, -RewardButtonY(2)}, size}, reward);
 }
 
-// The meal screen: its title and outcome, once the rule of the meal, and resume. The chronicle grows
-// the card at its bottom for its chart.
+// The meal screen, stacked from the top: its title and outcome, the rule of the meal (the first meal
+// only), the chronicle's chart and resume. A hidden row takes no room and the card is as tall as what
+// it shows, so it stays below the top strip on a phone held sideways.
 void BuildHungerPanel(UiKit& kit, GameObject* popups, CityBuilderInterface& ui) {
   ui.hungerPanel = kit.Overlay(popups, "Hunger Panel", {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", {anchor::Center, {0, 0}, {900, 560}}, palette::Panel);
-  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"},
-                             {anchor::Top, {0, -24}, {840, 90}}, 64.f);
-  ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Top, {0, -120}, {840, 110}}, 42.f);
+  GameObject* card = kit.Panel(ui.hungerPanel, "Hunger Card", ModalCardPlacement({900, 560}), palette::Panel);
+  auto* rows = card->AddComponent<VerticalLayoutGroup>();
+  rows->padding = {0.f, 0.f, 20.f, 28.f};
+  rows->spacing = 10.f;
+  rows->childAlignment = TextAnchor::UpperCenter;
+  rows->fitHeightToContent = true;
+  ui.hungerTitle = kit.Label(card, "Title Text", ShownText{"到时间吃饭了!", "Time to eat!"}, {anchor::Top, {}, {840, 80}}, 64.f);
+  // Two lines when some starved.
+  ui.hungerOutcome = kit.Label(card, "Outcome Text", "", {anchor::Top, {}, {840, 100}}, 42.f);
   Text* rule = kit.Label(card, "First Meal Text",
                          ShownText{"每到吃饭时间, 每个村民要吃 2 份食物, 先吃最早的食物. 只吃到 1 份的村民掉 2 点生命, "
                                    "一点也没吃到的掉 4 点, 生命耗尽就会饿死. 食物数字旁边会提前告诉你下一餐够不够.",
                                    "At every meal each villager eats 2 food, the oldest first. A villager who gets only 1 "
                                    "loses 2 health, one who gets none loses 4, and one out of health starves. The note "
                                    "beside the food counter tells you ahead whether the next meal is covered."},
-                         {anchor::Top, {0, -236}, {840, 164}}, 28.f, TextAnchor::UpperCenter, {0.95f, 0.85f, 0.6f, 1.f});
+                         {anchor::Top, {}, {840, 160}}, 28.f, TextAnchor::UpperCenter, {0.95f, 0.85f, 0.6f, 1.f});
   ui.firstMealExplanation = rule->gameObject();
   ui.firstMealExplanation->SetActive(false);
-  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"}, {anchor::Bottom, {0, 36}, {320, 100}});
+  // Empty and hidden until the chronicle puts its chart there.
+  ui.mealChartSlot = kit.Panel(card, "Meal Chart", {anchor::Top, {}, {740, 0}}, {0, 0, 0, 0});
+  ui.mealChartSlot->GetComponent<Image>()->raycastTarget = false;
+  ui.mealChartSlot->SetActive(false);
+  ui.resumeButton = kit.MakeButton(card, "Resume Button", ShownText{"继续", "Continue"}, {anchor::Top, {}, {320, 100}});
   ui.hungerPanel->SetActive(false);
 }
 
@@ -146,7 +159,7 @@ CityBuilderInterface BuildCityBuilderInterface(Scene& scene) {
 
   ui.gameOverPanel = kit.Overlay(popups, "Game Over Panel", {0.05f, 0.f, 0.f, 0.7f}, true);
   GameObject* gameOverCard =
-      kit.Panel(ui.gameOverPanel, "Game Over Card", {anchor::Center, {0, 0}, {820, 460}}, palette::Panel);
+      kit.Panel(ui.gameOverPanel, "Game Over Card", ModalCardPlacement({820, 460}), palette::Panel);
   kit.Label(gameOverCard, "Game Over Title", ShownText{"游戏结束", "Game Over"},
             {anchor::Top, {0, -50}, {760, 110}}, 80.f);
   kit.Label(gameOverCard, "Game Over Text", ShownText{"村子里一个人也没有了.", "Nobody is left in the village."},

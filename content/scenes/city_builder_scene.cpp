@@ -2,8 +2,10 @@
 // and the interface they drive.
 #include "content/catalogue/element_factory.h"
 #include "content/content_service.h"
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
+#include "game/board/board_keeper.h"
 #include "game/board/board_layers.h"
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr float kBoardHalfSize = 14.f;
 constexpr float kRailThickness = 1.f;
+// Low: a pile of thousands leans on nothing. What goes over them anyway is put back (BoardKeeper).
 constexpr float kRailHeight = 4.f;
 const glm::vec3 kVolcanoPosition{8.5f, 0.f, 4.5f};
 
@@ -55,6 +58,8 @@ void BuildBoard(Scene& scene) {
   ground->size = {2 * kBoardHalfSize, 1.f, 2 * kBoardHalfSize};
   ground->center = {0.f, -0.5f, 0.f};
   floor->AddComponent<MeshRenderer>("floor", Material(Material::kStandardShader, {0.48f, 0.66f, 0.33f, 1.f}));
+  // A piece sliding off a tall pile, or bounced over the rails, comes back just inside the edge.
+  floor->AddComponent<BoardKeeper>(kBoardHalfSize);
 
   // Unseen rails just outside the floor: wandering animals and bounced drops stay on the board.
   const float railOffset = kBoardHalfSize + kRailThickness / 2.f;
@@ -132,6 +137,7 @@ void BuildCityBuilderScene(Scene& scene) {
   manager->dragTutorial = ui.dragTutorial;
   manager->audioSource = sfx;
   if (content) manager->recipeBook = content->recipeBook();
+  manager->rewardArea = hud::kNewPiecesArea;
   if (GameObject* coinsButton = App::Current().Find("AddCoinsBtn")) manager->addCoinsButton = coinsButton->GetComponent<Button>();
   manager->hoverSound = Resources::LoadAudioClip("Audio/hover");
   manager->clickSound = Resources::LoadAudioClip("Audio/click");

@@ -6,8 +6,16 @@
 // sideways (about 2.2:1), so nothing the player needs to see or pick up is ever under a button.
 // The screenshot test checks this on both.
 #include "content/scenes/ui_kit.h"
+#include "game/board/ground_rect.h"
 
 namespace cb::hud {
+
+// Where rewards and purchases may land: the part of the board the default camera shows between
+// the interface's columns and below its top strip, with room above the far edge for the tallest
+// piece the shop sells (a tree) and its name label, beside the side edges for the widest one's
+// footprint, and inside the near edge for the deepest one's. The screenshot test checks the
+// pieces' drawn boxes there on both window shapes.
+inline constexpr GroundRect kNewPiecesArea{-11.5f, 11.5f, -12.f, 7.f};
 
 inline constexpr float kEdge = 8.f;             // from the window's edges
 inline constexpr float kColumnGapInStrip = 8.f;
@@ -74,5 +82,13 @@ inline constexpr int kBlueprintCardColumns = 3;
 inline Placement BlueprintPanelPlacement() {
   return {anchor::Top, {0.f, -kColumnTop}, {kBlueprintPanelWidth, kBlueprintPanelHeight}};
 }
+
+// Modal cards (the meal screen, game over, the pause menus, the settings) are centred in the part of
+// the window below the top strip, whose dimmed counters stay readable above them. A phone held
+// sideways is about 980 units tall, so a card of at most kModalCardMaxHeight keeps a margin of about
+// 17 units above and below; the screenshot test checks every modal card on both window shapes.
+inline constexpr float kTopStripHeight = kTopGap + kTopBarHeight;
+inline constexpr float kModalCardMaxHeight = 860.f;
+inline Placement ModalCardPlacement(glm::vec2 size) { return {anchor::Center, {0.f, -kTopStripHeight / 2}, size}; }
 
 }  // namespace cb::hud

@@ -15,6 +15,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace cb {
 namespace {
@@ -51,17 +54,20 @@ void BuildMenuScene(Scene& scene) {
   menu->settingsPanel = settings.panel;
   menu->storePageUrl = kStorePageUrl;
 
-  const glm::vec2 size{460, 110};
-  MenuButton(kit, canvas, menu, "New Game Button", ShownText{"新游戏", "New Game"},
-             {anchor::Center, {0, 150}, size}, &MenuManager::NewGame);
-  Button* load =
-      MenuButton(kit, canvas, menu, "Load Game Button", ShownText{"继续游戏", "Continue"},
-                 {anchor::Center, {0, 20}, size}, &MenuManager::LoadGame);
+  // The main buttons in a column from New Game down: without a saved game the load button is hidden
+  // and the ones below it move up.
+  GameObject* column = kit.Panel(canvas, "Menu Buttons", {anchor::Center, {0, 205}, {460, 500}}, {0, 0, 0, 0});
+  column->GetComponent<Image>()->raycastTarget = false;
+  column->GetComponent<RectTransform>()->pivot = anchor::Top;
+  auto* rows = column->AddComponent<VerticalLayoutGroup>();
+  rows->spacing = 20.f;
+  rows->fitHeightToContent = true;
+  const Placement row{anchor::Top, {}, {460, 110}};
+  MenuButton(kit, column, menu, "New Game Button", ShownText{"新游戏", "New Game"}, row, &MenuManager::NewGame);
+  Button* load = MenuButton(kit, column, menu, "Load Game Button", ShownText{"继续游戏", "Continue"}, row, &MenuManager::LoadGame);
   menu->loadGameButton = load->gameObject();
-  MenuButton(kit, canvas, menu, "Settings Button", ShownText{"设置", "Settings"}, {anchor::Center, {0, -110}, size},
-             &MenuManager::OpenSettingsPanel);
-  MenuButton(kit, canvas, menu, "Quit Button", ShownText{"退出", "Quit"},
-             {anchor::Center, {0, -240}, size}, &MenuManager::QuitGame);
+  MenuButton(kit, column, menu, "Settings Button", ShownText{"设置", "Settings"}, row, &MenuManager::OpenSettingsPanel);
+  MenuButton(kit, column, menu, "Quit Button", ShownText{"退出", "Quit"}, row, &MenuManager::QuitGame);
   // The store page plays no click.
   Button* store = kit.MakeButton(canvas, "Store Page Button", ShownText{"加入愿望单", "Add to Wishlist"},
                                  {anchor::BottomRight, {-40, 40}, {360, 100}},

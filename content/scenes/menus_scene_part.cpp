@@ -17,6 +17,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace cb {
 namespace {
@@ -29,28 +30,33 @@ Button* DarkButton(UiKit& kit, GameObject* parent, const std::string& name, cons
 }
 
 // The icon of the button that opened a card, beside the card's title.
-void TitleIcon(UiKit& kit, GameObject* card, const std::string& icon) {
-  GameObject* o = kit.Panel(card, "Title Icon", {anchor::TopLeft, {40, -40}, {70, 70}}, palette::Ink);
+void TitleIcon(UiKit& kit, GameObject* parent, const std::string& icon, Placement at) {
+  GameObject* o = kit.Panel(parent, "Title Icon", at, palette::Ink);
   auto* image = o->GetComponent<Image>();
   image->sprite = icon;
   image->raycastTarget = false;
 }
 
+// The pause menu's card stacks its rows from the top and is as tall as they are (the chronicle adds
+// its own below the store page), so it fits below the top strip on a phone held sideways.
 void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   GameObject* menuPanel = kit.Overlay(parts.popups, "Pause Menu", {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(menuPanel, "Pause Menu Card", {anchor::Center, {0, 0}, {720, 680}}, palette::Panel);
+  GameObject* card = kit.Panel(menuPanel, "Pause Menu Card", hud::ModalCardPlacement({720, 680}), palette::Panel);
+  auto* rows = card->AddComponent<VerticalLayoutGroup>();
+  rows->padding = {0.f, 0.f, 20.f, 24.f};
+  rows->spacing = 14.f;
+  rows->childAlignment = TextAnchor::UpperCenter;
+  rows->fitHeightToContent = true;
   // Named like the button that opens it, with the same gear: not to be taken for the pause panel.
-  TitleIcon(kit, card, "icon_options");
-  kit.Label(card, "Pause Menu Title", ShownText{"选项", "Options"}, {anchor::Top, {40, -30}, {560, 90}}, 64.f);
-  const glm::vec2 size{420, 100};
-  Button* resume = kit.MakeButton(card, "Resume Game Button", ShownText{"继续游戏", "Resume"},
-                                  {anchor::Top, {0, -150}, size});
-  Button* settingsButton = kit.MakeButton(card, "Pause Settings Button", ShownText{"设置", "Settings"},
-                                          {anchor::Top, {0, -270}, size});
-  Button* mainMenu = kit.MakeButton(card, "Main Menu Button", ShownText{"主菜单", "Main Menu"},
-                                    {anchor::Top, {0, -390}, size});
-  Button* store = DarkButton(kit, card, "Pause Store Page Button", ShownText{"加入愿望单", "Add to Wishlist"},
-                             {anchor::Top, {0, -510}, size}, 34.f);
+  GameObject* header = kit.Panel(card, "Pause Menu Header", {anchor::Top, {}, {660, 90}}, {0, 0, 0, 0});
+  header->GetComponent<Image>()->raycastTarget = false;
+  TitleIcon(kit, header, "icon_options", {anchor::Left, {0, 0}, {70, 70}});
+  kit.Label(header, "Pause Menu Title", ShownText{"选项", "Options"}, {anchor::Center, {40, 0}, {560, 90}}, 64.f);
+  const Placement row{anchor::Top, {}, {420, 92}};
+  Button* resume = kit.MakeButton(card, "Resume Game Button", ShownText{"继续游戏", "Resume"}, row);
+  Button* settingsButton = kit.MakeButton(card, "Pause Settings Button", ShownText{"设置", "Settings"}, row);
+  Button* mainMenu = kit.MakeButton(card, "Main Menu Button", ShownText{"主菜单", "Main Menu"}, row);
+  Button* store = DarkButton(kit, card, "Pause Store Page Button", ShownText{"加入愿望单", "Add to Wishlist"}, row, 34.f);
 
   SettingsPanelParts settings = BuildSettingsPanel(kit, parts.popups, "Pause Settings Panel", "Close Pause Settings Button");
 
@@ -61,6 +67,7 @@ void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
   pause->clickSound = Resources::LoadAudioClip("Audio/click");
   pause->pauseMenuUI = menuPanel;
   pause->settingsPanel = settings.panel;
+  pause->menuCard = card;
   pause->storePageUrl = kStorePageUrl;
 
   Button* open = IconButton(kit, parts.canvas, "Pause Menu Button", {"选项", "Options"}, "icon_options", hud::RightColumn(2));
@@ -76,8 +83,8 @@ void AddPauseMenu(CityBuilderParts& parts, UiKit& kit) {
 
 void AddPausePanel(CityBuilderParts& parts, UiKit& kit) {
   GameObject* panel = kit.Overlay(parts.popups, "Pause Panel", {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(panel, "Pause Panel Card", {anchor::Center, {0, 0}, {640, 420}}, palette::Panel);
-  TitleIcon(kit, card, "icon_pause");
+  GameObject* card = kit.Panel(panel, "Pause Panel Card", hud::ModalCardPlacement({640, 420}), palette::Panel);
+  TitleIcon(kit, card, "icon_pause", {anchor::TopLeft, {40, -40}, {70, 70}});
   kit.Label(card, "Pause Panel Title", ShownText{"游戏已暂停", "Game Paused"}, {anchor::Top, {40, -30}, {480, 90}}, 60.f);
   Button* resume = kit.MakeButton(card, "Resume Pause Button", ShownText{"继续", "Continue"},
                                   {anchor::Center, {0, -10}, {380, 100}});

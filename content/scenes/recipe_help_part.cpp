@@ -24,7 +24,7 @@ GameObject* FindIn(const Scene& scene, const std::string& name) {
 
 void AddPreview(CityBuilderParts& parts, UiKit& kit) {
   GameObject* canvas = kit.ScreenCanvas("Recipe Preview Canvas", kPreviewCanvasOrder);
-  GameObject* panel = kit.Panel(canvas, "Recipe Preview", {anchor::BottomLeft, {0, 0}, {RecipePreviewPanel::kWidth, 80}},
+  GameObject* panel = kit.Panel(canvas, "Recipe Preview", {anchor::BottomLeft, {0, 0}, {RecipePreviewPanel::kMinWidth, 80}},
                                 {0.1f, 0.08f, 0.06f, 0.86f});
   // It shows what is under the pointer: it must never take the pointer from the board.
   panel->GetComponent<Image>()->raycastTarget = false;

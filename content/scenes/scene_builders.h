@@ -34,6 +34,7 @@ struct CityBuilderInterface {
   Text* hungerTitle = nullptr;
   Text* hungerOutcome = nullptr;
   GameObject* firstMealExplanation = nullptr;
+  GameObject* mealChartSlot = nullptr;  // the meal card's row for a chart, hidden while empty
   Button* resumeButton = nullptr;
   GameObject* gameOverPanel = nullptr;
   Button* gameOverMenuButton = nullptr;

@@ -1,4 +1,5 @@
 // The settings panel: pan direction, pan and zoom speed, music and effects volume, and the language.
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/ui_kit.h"
 #include "game/presentation/language_setting.h"
@@ -52,7 +53,7 @@ SettingsPanelParts BuildSettingsPanel(UiKit& kit, GameObject* canvas, const std:
                                       const std::string& closeButtonName) {
   SettingsPanelParts parts;
   parts.panel = kit.Overlay(canvas, panelName, {0.f, 0.f, 0.f, 0.55f}, true);
-  GameObject* card = kit.Panel(parts.panel, panelName + " Card", {anchor::Center, {0, 0}, {900, 810}}, palette::Panel);
+  GameObject* card = kit.Panel(parts.panel, panelName + " Card", hud::ModalCardPlacement({900, 810}), palette::Panel);
   kit.Label(card, panelName + " Title", ShownText{"设置", "Settings"}, {anchor::Top, {0, -30}, {800, 90}}, 64.f);
 
   kit.Label(card, "Pan Direction Caption", ShownText{"反转拖动方向", "Invert panning"},

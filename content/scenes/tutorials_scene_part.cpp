@@ -1,6 +1,7 @@
 // The game scene's tutorials, taught in order and one at a time in the tutorial slot: dragging a
 // villager to work, the daily meal, the speed button, selling in the volcano, then the shop. Each
-// keeps its own rule for when it is done; the sequence only shows the first one not done yet.
+// keeps its own rule for when it is done; the sequence only shows the first one not done yet, and
+// none while a screen of the popup canvas (the meal, game over, the pause menus) is up.
 #include "content/scenes/scene_builders.h"
 #include "game/settlement/game_manager.h"
 #include "game/settlement/tutorial_sequence.h"
@@ -22,6 +23,7 @@ GetNewItem* FindShop(const Scene& scene) {
 
 void AddTutorialsToCityBuilder(CityBuilderParts& parts) {
   auto* sequence = parts.scene.Create("Tutorial Sequence")->AddComponent<TutorialSequence>();
+  sequence->modalScreens = parts.popups;
   Ref<GameManager> manager(parts.manager);
   sequence->Add(parts.ui.dragTutorial, [manager] { return !manager || manager->finishedDragTutorial; });
   sequence->Add(parts.ui.eatTutorial, [manager] { return !manager || manager->finishedEatTutorial; });

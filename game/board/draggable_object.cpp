@@ -85,7 +85,9 @@ void DraggableObject::OnUpdate() {
   ctrlHeld = AnyControlHeld();
   if (ctrlHeld) CtrlDown();
   if (AnyControlReleased()) CtrlUp();
-  if (Component* camera = cameraControl.Get()) camera->SetEnabled(!isDragging);
+  // Every piece writes the same switch, so it must follow whether any piece is carried: following
+  // only its own drag, the last piece updated would decide and the camera could move under a drag.
+  if (Component* camera = cameraControl.Get()) camera->SetEnabled(!anyObjectBeingDragged_.Get());
 }
 
 void DraggableObject::OnRemove() {

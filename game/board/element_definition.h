@@ -76,6 +76,9 @@ struct ElementDefinition {
   // What the player reads for this kind, per language (the content's text table); `name` stays the
   // key that saves, recipes and scripts use.
   ShownText shownName;
+  // The same where a count above one comes before it ("2 Villagers"); Chinese has no plural, so
+  // its text is the name.
+  ShownText shownPlural;
 
   bool HasBehaviour(std::string_view behaviour) const {
     for (const std::string& b : behaviours) {

@@ -12,9 +12,13 @@ const GameObject* RecipeBook::Template(int elementIndex) const {
   return possibleElements[static_cast<size_t>(elementIndex)].Get();
 }
 
-std::string RecipeBook::ShownName(int elementIndex) const {
+std::string RecipeBook::ShownName(int elementIndex, int count) const {
   const GameObject* tmpl = Template(elementIndex);
   if (!tmpl) return "";
+  if (count != 1 && elementIndex < static_cast<int>(shownPlurals.size())) {
+    const std::string& plural = shownPlurals[static_cast<size_t>(elementIndex)].Current();
+    if (!plural.empty()) return plural;
+  }
   if (elementIndex < static_cast<int>(shownNames.size())) {
     const std::string& shown = shownNames[static_cast<size_t>(elementIndex)].Current();
     if (!shown.empty()) return shown;

@@ -18,10 +18,12 @@ struct RecipeBook {
   std::vector<Recipe> recipes;
   std::vector<Ref<GameObject>> possibleElements;  // templates
   std::vector<ShownText> shownNames;               // position = element index; may be shorter
+  std::vector<ShownText> shownPlurals;             // the same after a count above one; may be shorter
 
   // What the player reads for a kind in the current language: its shown name, or the template's
-  // name where the content gives none; empty when the index has no template.
-  std::string ShownName(int elementIndex) const;
+  // name where the content gives none; empty when the index has no template. After a count above
+  // one, its plural where the content gives one ("2 Villagers").
+  std::string ShownName(int elementIndex, int count = 1) const;
 
   // The template for an element index, or nullptr when the index is outside the catalogue.
   const GameObject* Template(int elementIndex) const;

@@ -14,9 +14,12 @@
 namespace cb {
 namespace {
 
-// The bars' plot inside the area; above it the villagers' row and the legend, the day names below.
-constexpr float kLeft = 0.09f, kRight = 0.99f, kBottom = 0.2f, kTop = 0.66f;
-constexpr float kVillagersRow = 0.8f, kLegendRow = 0.94f;
+// The food bars' plot inside the area, the legend above it and the day names below. The villagers
+// have a row of their own under the day names, after a rule and with its own label, so their
+// counts never read as food on the bars' scale.
+constexpr float kLeft = 0.16f, kRight = 0.99f, kBottom = 0.36f, kTop = 0.76f;
+constexpr float kLegendRow = 0.93f;
+constexpr float kVillagersRule = 0.18f, kVillagersRow = 0.08f;
 constexpr float kFontSize = 34.f;  // a phone in landscape shows a canvas unit at about 0.4 point
 
 float PlotY(float fraction) { return kBottom + (kTop - kBottom) * fraction; }
@@ -27,8 +30,7 @@ void Legend(ChartCanvas& canvas) {
     std::string text;
   };
   const Entry entries[] = {{chart::FoodMade, Shown("做出的食物", "food made")},
-                           {chart::FoodNeeded, Shown("需要的食物", "food needed")},
-                           {chart::Villagers, Shown("村民", "villagers")}};
+                           {chart::FoodNeeded, Shown("需要的食物", "food needed")}};
   float x = kLeft;
   const float width = (kRight - kLeft) / 3.f;
   for (const Entry& e : entries) {
@@ -39,6 +41,12 @@ void Legend(ChartCanvas& canvas) {
   }
 }
 
+void VillagersRowLabel(ChartCanvas& canvas) {
+  canvas.Rule(kLeft - 0.14f, kRight, kVillagersRule, 2.f, chart::Grid);
+  canvas.Label(Shown("村民", "Villagers"), kLeft - 0.02f, kVillagersRow, {170.f, 44.f}, {1.f, 0.5f}, kFontSize - 8.f,
+               TextAnchor::MiddleRight, chart::Villagers);
+}
+
 }  // namespace
 
 void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
@@ -46,6 +54,7 @@ void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
   const std::vector<DayRecord> days = chronicle.LastDays(kMealChartDays);
   Legend(canvas);
   canvas.Rule(kLeft, kRight, kBottom, 3.f, chart::Grid);
+  VillagersRowLabel(canvas);
   if (days.empty()) return;
 
   int foodTop = 0;
@@ -73,9 +82,10 @@ void DrawMealChart(ChartCanvas& canvas, const Chronicle& chronicle) {
     const float barWidth = slot * 0.34f, gap = slot * 0.02f;
     bar(mid - barWidth - gap, mid - gap, d.foodMade, chart::FoodMade);
     bar(mid + gap, mid + barWidth + gap, d.foodNeeded, chart::FoodNeeded);
-    canvas.Label(Shown("第" + std::to_string(d.firstDay) + "天", "day " + std::to_string(d.firstDay)), mid, kBottom - 0.02f,
+    canvas.Label(Shown("第" + std::to_string(d.firstDay) + "天", "Day " + std::to_string(d.firstDay)), mid, kBottom - 0.02f,
                  {slot * canvas.Size().x, 44.f}, {0.5f, 1.f}, kFontSize - 4.f, TextAnchor::UpperCenter, chart::FaintInk);
 
+    // Under its day, on the villagers' row.
     canvas.Dot(mid - 0.02f, kVillagersRow, 22.f, chart::Villagers);
     canvas.Label(std::to_string(d.villagers), mid + 0.002f, kVillagersRow, {80.f, 44.f}, {0.f, 0.5f}, kFontSize - 2.f,
                  TextAnchor::MiddleLeft, chart::Villagers);

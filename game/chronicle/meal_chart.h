@@ -1,6 +1,6 @@
 #pragma once
 // The small chart under the meal screen's texts: for each of the last days, the food made against
-// the food needed, and how many villagers came to the meal.
+// the food needed on one scale, and on a row of its own below, how many villagers came to the meal.
 #include <cstddef>
 
 #include "platform/core/component.h"

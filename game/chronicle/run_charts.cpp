@@ -150,7 +150,7 @@ std::size_t ColumnOfDay(const std::vector<Column>& columns, int day) {
   return columns.size() - 1;
 }
 
-std::string DayName(int day) { return Shown("第" + std::to_string(day) + "天", "day " + std::to_string(day)); }
+std::string DayName(int day) { return Shown("第" + std::to_string(day) + "天", "Day " + std::to_string(day)); }
 
 void DrawTimeline(GameObject* area, const std::vector<Column>& columns, const Chronicle& chronicle) {
   Strip strip(area, columns.size());

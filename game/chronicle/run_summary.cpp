@@ -31,7 +31,7 @@ std::string RunSummaryLine(const Chronicle& chronicle) {
   const RunTotals t = chronicle.Totals();
   return Shown("坚持了 " + N(t.daysSurvived) + " 天  村民最多 " + N(t.mostVillagers) + "  做出食物 " + N(t.foodMade) +
                    "  配方 " + N(t.recipesDiscovered) + "  " + DeathsText(t),
-               N(t.daysSurvived) + " days  most villagers " + N(t.mostVillagers) + "  food made " + N(t.foodMade) +
+               N(t.daysSurvived) + (t.daysSurvived == 1 ? " day" : " days") + "  most villagers " + N(t.mostVillagers) + "  food made " + N(t.foodMade) +
                    "  recipes " + N(t.recipesDiscovered) + "  " + DeathsText(t));
 }
 

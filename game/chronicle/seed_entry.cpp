@@ -47,7 +47,7 @@ void SeedEntry::Start() {
 }
 
 void SeedEntry::Show() {
-  if (display) display->SetText(digits_.empty() ? Shown("输入数字", "type the digits") : digits_);
+  if (display) display->SetText(digits_.empty() ? Shown("输入数字", "Type the digits") : digits_);
   if (startButton) startButton->interactable = !digits_.empty();
 }
 

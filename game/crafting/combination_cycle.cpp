@@ -157,7 +157,8 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
   auto spawn = [&](int e) {
     const GameObject* tmpl = catalogue.Template(e);
     if (!tmpl) return;
-    const glm::vec3 spot = ring.Next() + glm::vec3(0.0f, process.centerPosition.y, 0.0f);
+    const float height = process.centerPosition.y;
+    const glm::vec3 spot = ring.Next(LandingNeedsOf(*tmpl, height)) + glm::vec3(0.0f, height, 0.0f);
     GameObject* result = Clone(*tmpl, spot, noRotation);
     if (Element* element = result->GetComponent<Element>()) element->Bounce();
     CheckForTaskUpdates(e);
@@ -182,7 +183,9 @@ void ElementCombiner::CompleteCombination(CombinationProcess& process) {
 
   if (!IsBlueprintDiscovered(process.recipeIndex)) {
     if (const GameObject* tmpl = templateCount > kBlueprintIndex ? catalogue.Template(kBlueprintIndex) : nullptr) {
-      const glm::vec3 spot = ring.Next() + glm::vec3(0.0f, process.centerPosition.y + kBlueprintLift, 0.0f);
+      // Not bounced: it only falls, so its own width is all it drifts.
+      const float height = process.centerPosition.y + kBlueprintLift;
+      const glm::vec3 spot = ring.Next(LandingNeedsOf(*tmpl, height, false)) + glm::vec3(0.0f, height, 0.0f);
       GameObject* blueprint = Clone(*tmpl, spot, noRotation);
       MarkAccidentalBlueprint(*blueprint, process.recipeIndex);
     } else {

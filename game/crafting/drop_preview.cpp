@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/board/element.h"
+#include "game/board/recipe_words.h"
 #include "game/crafting/recipe_matching.h"
 #include "platform/core/language.h"
 
@@ -33,7 +34,8 @@ std::string Seconds(float seconds) {
   return out.str();
 }
 
-std::string Amount(int count, const std::string& name) { return std::to_string(count) + " " + name; }
+// "2 Villagers", "1 石头".
+std::string Amount(int count, int kind, const ShownNameOf& name) { return std::to_string(count) + " " + name(kind, count); }
 
 std::string Joined(const std::vector<std::string>& parts, const std::string& glue) {
   std::string text;
@@ -46,22 +48,22 @@ std::string DescribeStart(const RecipeBook& book, const PreviewStart& start, con
   std::vector<std::string> usedUp;
   for (const Element* e : start.ingredients) {
     if (!e->isDestructable) continue;
-    const std::string n = name(e->elementIndex);
+    const std::string n = name(e->elementIndex, 1);
     usedUp.push_back(e->usesLeft > 1 ? n + Shown(" (" + std::to_string(e->usesLeft) + " 次)",
                                                  " (" + std::to_string(e->usesLeft) + " uses)")
                                      : n);
   }
   const std::string time = Shown(Seconds(recipe.timeToMake) + " 秒", Seconds(recipe.timeToMake) + " s");
   const std::string spent = usedUp.empty() ? Shown("什么都不用掉", "uses up nothing")
-                                           : Shown("用掉 ", "uses up ") + Joined(usedUp, Shown("、", ", "));
+                                           : Shown("用掉 ", "uses up ") + Joined(usedUp, IngredientSeparator());
   return DescribeResults(recipe, name) + " · " + time + " · " + spent;
 }
 
 std::string DescribeMissing(const RecipeBook& book, const PreviewMissing& missing, const ShownNameOf& name) {
   const Recipe& recipe = book.recipes[static_cast<size_t>(missing.recipeIndex)];
   std::vector<std::string> needs;
-  for (const auto& [kind, count] : missing.needs) needs.push_back(Amount(count, name(kind)));
-  return DescribeResults(recipe, name) + Shown(": 还需 ", ": needs ") + Joined(needs, Shown("、", ", "));
+  for (const auto& [kind, count] : missing.needs) needs.push_back(Amount(count, kind, name));
+  return DescribeResults(recipe, name) + Shown(": 还需 ", ": needs ") + Joined(needs, IngredientSeparator());
 }
 
 }  // namespace
@@ -123,11 +125,12 @@ std::string DescribeResults(const Recipe& recipe, const ShownNameOf& name) {
   std::vector<std::string> parts;
   if (recipe.spawnAllResults) {
     for (const auto& [kind, count] : Counted(recipe.resultIndexes))
-      parts.push_back(count > 1 ? Amount(count, name(kind)) : name(kind));
+      parts.push_back(count > 1 ? Amount(count, kind, name) : name(kind, 1));
     return Joined(parts, " + ");
   }
-  for (const auto& [kind, count] : Counted(recipe.resultIndexes)) parts.push_back(name(kind));
-  return Joined(parts, Shown(" 或 ", " or "));
+  // Joined like the blueprint labels and cards: "木头或树苗", "Wood or Sapling".
+  for (const auto& [kind, count] : Counted(recipe.resultIndexes)) parts.push_back(name(kind, 1));
+  return Joined(parts, ProductSeparator());
 }
 
 std::string DescribePreview(const RecipeBook& book, const DropPreview& preview, const ShownNameOf& name) {
@@ -142,7 +145,7 @@ std::string DescribeRecipes(const RecipeBook& book, const std::vector<int>& reci
   for (int r : recipes) {
     const Recipe& recipe = book.recipes[static_cast<size_t>(r)];
     std::vector<std::string> ingredients;
-    for (const auto& [kind, count] : Counted(recipe.ingredientIndexes)) ingredients.push_back(Amount(count, name(kind)));
+    for (const auto& [kind, count] : Counted(recipe.ingredientIndexes)) ingredients.push_back(Amount(count, kind, name));
     lines.push_back(DescribeResults(recipe, name) + " = " + Joined(ingredients, " + "));
   }
   return Joined(lines, "\n");

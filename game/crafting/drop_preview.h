@@ -40,7 +40,8 @@ std::vector<int> KnownRecipesWith(const RecipeBook& book, int elementIndex,
                                   const std::function<bool(int recipeIndex)>& isKnown);
 
 // The texts the player reads, in the current language. `name` gives an element kind's shown name.
-using ShownNameOf = std::function<std::string(int elementIndex)>;
+// What the player reads for a kind, `count` of them (its plural after a count above one).
+using ShownNameOf = std::function<std::string(int elementIndex, int count)>;
 std::string DescribeResults(const Recipe& recipe, const ShownNameOf& name);
 std::string DescribePreview(const RecipeBook& book, const DropPreview& preview, const ShownNameOf& name);
 // "房子 = 3 木头 + 2 石头" per line.

@@ -60,12 +60,20 @@ std::vector<Element*> ElementCombiner::SelectElementsForRecipe(const Recipe& rec
   return cb::SelectElementsForRecipe(recipe, indexToElements);
 }
 
+const std::vector<int>& ElementCombiner::MatchingOrder(const SharedRecipeBook& book) {
+  if (orderedBook_ != book) {
+    matchingOrder_ = book->MatchingOrder();
+    orderedBook_ = book;
+  }
+  return matchingOrder_;
+}
+
 void ElementCombiner::TryStartCombination(glm::vec3 position, float radius) {
   const std::vector<Element*> elements = GetNearbyElements(position, radius);
   if (elements.empty() || !recipeBook) return;
   // Keep the book alive for the whole walk, whatever the processes started here do.
   const SharedRecipeBook book = recipeBook;
-  for (const PlannedMatch& match : PlanMatches(*book, BuildIngredientPool(elements))) {
+  for (const PlannedMatch& match : PlanMatches(*book, BuildIngredientPool(elements), MatchingOrder(book))) {
     glm::vec3 centre(0.0f);
     for (Element* e : match.used) centre += e->transform().Position();
     centre /= static_cast<float>(match.used.size());

@@ -71,7 +71,12 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   void Unsubscribe();
   void RemoveFromActive(const CombinationProcess* process);
   void StartCycle(CombinationProcess* process);
+  const std::vector<int>& MatchingOrder(const SharedRecipeBook& book);
   int pickedUpToken_ = 0;
+  // The book's matching order, made once per book rather than sorted again on every drop; the
+  // book is held so that its order can never be taken for another one's.
+  SharedRecipeBook orderedBook_;
+  std::vector<int> matchingOrder_;
 };
 
 }  // namespace cb

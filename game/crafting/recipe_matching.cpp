@@ -9,18 +9,15 @@
 namespace cb {
 namespace {
 
-// Required count per kind, kinds in order of first appearance.
-std::vector<std::pair<int, size_t>> RequiredCounts(const Recipe& recipe) {
-  std::vector<std::pair<int, size_t>> counts;
-  for (int index : recipe.ingredientIndexes) {
-    auto it = std::find_if(counts.begin(), counts.end(), [index](const auto& c) { return c.first == index; });
-    if (it == counts.end()) {
-      counts.emplace_back(index, 1);
-    } else {
-      ++it->second;
-    }
+// Calls visit(kind, required count) for each ingredient kind, in order of first appearance. A
+// recipe lists a handful of ingredients, so counting in place beats building a list on every drop.
+template <typename Visit>
+void ForEachRequiredCount(const Recipe& recipe, Visit&& visit) {
+  const std::vector<int>& kinds = recipe.ingredientIndexes;
+  for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+    if (std::find(kinds.begin(), it, *it) != it) continue;  // counted at its first appearance
+    if (!visit(*it, static_cast<size_t>(std::count(it, kinds.end(), *it)))) return;
   }
-  return counts;
 }
 
 }  // namespace
@@ -32,21 +29,25 @@ IngredientPool BuildIngredientPool(const std::vector<Element*>& elements) {
 }
 
 bool CanFormRecipe(const Recipe& recipe, const IngredientPool& indexToElements) {
-  for (const auto& [index, count] : RequiredCounts(recipe)) {
+  bool formable = true;
+  ForEachRequiredCount(recipe, [&](int index, size_t count) {
     auto it = indexToElements.find(index);
-    if (it == indexToElements.end() || it->second.size() < count) return false;
-  }
-  return true;
+    formable = it != indexToElements.end() && it->second.size() >= count;
+    return formable;
+  });
+  return formable;
 }
 
 std::vector<Element*> SelectElementsForRecipe(const Recipe& recipe, const IngredientPool& indexToElements) {
   std::vector<Element*> selected;
-  for (const auto& [index, count] : RequiredCounts(recipe)) {
+  selected.reserve(recipe.ingredientIndexes.size());
+  ForEachRequiredCount(recipe, [&](int index, size_t count) {
     auto it = indexToElements.find(index);
-    if (it == indexToElements.end()) continue;
+    if (it == indexToElements.end()) return true;
     const size_t take = std::min(count, it->second.size());
     selected.insert(selected.end(), it->second.begin(), it->second.begin() + static_cast<std::ptrdiff_t>(take));
-  }
+    return true;
+  });
   return selected;
 }
 
@@ -60,8 +61,11 @@ void RemoveFromPool(IngredientPool& pool, const std::vector<Element*>& used) {
 }
 
 std::vector<PlannedMatch> PlanMatches(const RecipeBook& book, IngredientPool pool) {
+  return PlanMatches(book, std::move(pool), book.MatchingOrder());
+}
+
+std::vector<PlannedMatch> PlanMatches(const RecipeBook& book, IngredientPool pool, const std::vector<int>& order) {
   std::vector<PlannedMatch> plan;
-  const std::vector<int> order = book.MatchingOrder();
   bool started = true;
   while (started && !pool.empty()) {
     started = false;

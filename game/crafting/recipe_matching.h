@@ -36,5 +36,7 @@ struct PlannedMatch {
 // the pool can form first (book order among equals), its ingredients taken out, and again from the
 // largest until a pass forms nothing. Recipes without ingredients never match.
 std::vector<PlannedMatch> PlanMatches(const RecipeBook& book, IngredientPool pool);
+// The same with the book's MatchingOrder already at hand (a caller that drops often keeps it).
+std::vector<PlannedMatch> PlanMatches(const RecipeBook& book, IngredientPool pool, const std::vector<int>& order);
 
 }  // namespace cb

@@ -1,16 +1,19 @@
 #include "game/crafting/recipe_preview_panel.h"
 
-#include <algorithm>
+#include <cfloat>
 
 #include "game/board/draggable_object.h"
 #include "game/board/element.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/crafting/element_combiner.h"
+#include "game/crafting/recipe_preview_layout.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/physics/board_pointer.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -29,6 +32,28 @@ RecipePreviewReport::Start Reported(const PreviewStart& start) {
   return s;
 }
 
+// The carried piece's collision shape as the screen shows it, in canvas units: what the panel must
+// leave in view.
+std::optional<CanvasBox> CanvasBoxOf(const DraggableObject& carried, float scale) {
+  const Collider* collider = carried.cachedCollider.Get();
+  const Camera* camera = Camera::main();
+  if (!collider || !camera || scale <= 0.f) return std::nullopt;
+  const ShapeDesc shape = collider->Shape();
+  glm::vec3 half = shape.kind == ShapeKind::Box ? shape.size * 0.5f : glm::vec3(shape.radius);
+  if (shape.kind == ShapeKind::Capsule) half[shape.direction] = shape.height * 0.5f;
+  const glm::mat4 world = collider->transform().LocalToWorld();
+  CanvasBox box{glm::vec2(FLT_MAX), glm::vec2(-FLT_MAX)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 local = collider->center + glm::vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                                         corner & 4 ? half.z : -half.z);
+    const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(world * glm::vec4(local, 1.f)));
+    const glm::vec2 at{screen.x / scale, (static_cast<float>(Screen::height) - screen.y) / scale};
+    box.lo = glm::min(box.lo, at);
+    box.hi = glm::max(box.hi, at);
+  }
+  return box;
+}
+
 }  // namespace
 
 void RecipePreviewPanel::OnCreate() {
@@ -45,7 +70,7 @@ void RecipePreviewPanel::OnLateUpdate() {
   const ElementCombiner* combiner = ElementCombiner::Instance.Get();
   if (!combiner || !combiner->recipeBook) return Show("");
   const RecipeBook& book = *combiner->recipeBook;
-  const ShownNameOf name = [&book](int kind) { return book.ShownName(kind); };
+  const ShownNameOf name = [&book](int kind, int count) { return book.ShownName(kind, count); };
 
   if (DraggableObject* carried = DraggableObject::Carried()) {
     Element* element = carried->element.Get();
@@ -57,7 +82,8 @@ void RecipePreviewPanel::OnLateUpdate() {
     report_.target = aim.target;
     for (const PreviewStart& start : preview.starts) report_.starts.push_back(Reported(start));
     for (const PreviewMissing& m : preview.missing) report_.missing.emplace_back(m.recipeIndex, m.needs);
-    return Show(DescribePreview(book, preview, name));
+    const Canvas* c = canvas.Get();
+    return Show(DescribePreview(book, preview, name), c ? CanvasBoxOf(*carried, c->ScaleFactor()) : std::nullopt);
   }
 
   const BoardPointer* pointer = App::Current().Service<BoardPointer>();
@@ -71,7 +97,7 @@ void RecipePreviewPanel::OnLateUpdate() {
   Show(DescribeRecipes(book, report_.recipes, name));
 }
 
-void RecipePreviewPanel::Show(const std::string& text) {
+void RecipePreviewPanel::Show(const std::string& text, const std::optional<CanvasBox>& carried) {
   report_.text = text;
   GameObject* p = panel.Get();
   if (!p) return;
@@ -79,25 +105,28 @@ void RecipePreviewPanel::Show(const std::string& text) {
     if (p->activeSelf()) p->SetActive(false);
     return;
   }
-  if (Text* l = label.Get()) l->SetText(text);
+  Text* l = label.Get();
+  if (l) l->SetText(text);
   p->SetActive(true);
   RectTransform* rect = panelRect.Get();
   const Canvas* c = canvas.Get();
   if (!rect || !c) return;
-  const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-  const glm::vec2 size{kWidth, kPadding * 2.f + kLineHeight * static_cast<float>(lines)};
-  // Screen pixels (top-left origin) to canvas units from the bottom-left corner.
   const float scale = c->ScaleFactor();
+  const glm::vec2 room = c->Size();
+  PreviewMeasure measure;
+  // The size its characters are drawn at: on a small window no text goes below the smallest size.
+  if (l) measure.fontSize = l->DrawnPixelSize(scale) / scale;
+  measure.padding = kPadding;
+  measure.minWidth = kMinWidth;
+  measure.maxWidth = std::min(kMaxWidth, room.x * kMaxWindowShare);
+  const glm::vec2 size = RecipePreviewSize(text, measure);
+  // Screen pixels (top-left origin) to canvas units from the bottom-left corner.
   const glm::vec2 pointer = Input::mousePosition();
   const glm::vec2 at{pointer.x / scale, (static_cast<float>(Screen::height) - pointer.y) / scale};
-  const glm::vec2 room = c->Size();
-  // Below and right of the pointer, flipped to the other side near the screen's edges.
-  const bool left = at.x + kPointerGap + size.x > room.x;
-  const bool above = at.y - kPointerGap - size.y < 0.f;
   rect->anchorMin = rect->anchorMax = glm::vec2(0.f);
-  rect->pivot = {left ? 1.f : 0.f, above ? 0.f : 1.f};
+  rect->pivot = glm::vec2(0.f);
   rect->sizeDelta = size;
-  rect->anchoredPosition = at + glm::vec2(left ? -kPointerGap : kPointerGap, above ? kPointerGap : -kPointerGap);
+  rect->anchoredPosition = PlaceRecipePreview(at, carried, size, room, kPointerGap);
 }
 
 }  // namespace cb

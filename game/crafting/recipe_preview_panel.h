@@ -2,12 +2,15 @@
 // Teaches recipes by playing. While a piece is carried, a small panel by the pointer tells what a
 // drop there would start (results, time, what is used up) or, for a pile that is part of a known
 // recipe, what that recipe still needs; over a piece with nothing carried it lists the known recipes
-// the piece takes part in. Nothing to tell, no panel.
+// the piece takes part in. Nothing to tell, no panel. The panel is as wide as its text and never
+// covers the carried piece (recipe_preview_layout.h).
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "game/crafting/recipe_preview_layout.h"
 #include "platform/core/ref.h"
 
 namespace cb {
@@ -35,8 +38,9 @@ struct RecipePreviewReport {
 class RecipePreviewPanel : public Behaviour<RecipePreviewPanel> {
  public:
   static constexpr float kPointerGap = 28.f;  // canvas units between the pointer and the panel
-  static constexpr float kWidth = 700.f;
-  static constexpr float kLineHeight = 38.f;
+  static constexpr float kMinWidth = 240.f;
+  static constexpr float kMaxWidth = 760.f;
+  static constexpr float kMaxWindowShare = 0.45f;  // of the window's width, on a narrow one
   static constexpr float kPadding = 14.f;
 
   static inline Ref<RecipePreviewPanel> Instance;
@@ -54,7 +58,7 @@ class RecipePreviewPanel : public Behaviour<RecipePreviewPanel> {
   void OnLateUpdate() override;
 
  private:
-  void Show(const std::string& text);
+  void Show(const std::string& text, const std::optional<CanvasBox>& carried = std::nullopt);
   RecipePreviewReport report_;
 };
 

@@ -23,6 +23,7 @@ namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kTurnRate = 5.0f;
 constexpr float kBlockedShare = 0.25f;  // a step cut below this share of the wanted one counts as blocked
+constexpr float kRestingTremble = 0.3f;  // units per second: a standing body's own jitter, not a push
 
 }  // namespace
 
@@ -64,7 +65,12 @@ bool Animal::IsFree() const {
 void Animal::OnUpdate() {
   const float dt = Time::deltaTime;
   const bool free = IsFree();
-  if (free) {
+  if (!free) {
+    restLeft_ = tryLeft_ = 0.0f;  // carried, farmed or fighting: it sets off afresh afterwards
+  } else if (IsResting()) {
+    restLeft_ = std::max(restLeft_ - dt, 0.0f);
+  } else {
+    WatchForBoxedIn(dt);
     const glm::vec3 wanted = glm::vec3(moveDirection.x, 0.0f, moveDirection.z) * moveSpeed * dt;
     const glm::vec3 step = StepAroundWhatItTouches(wanted);
     transform().Translate(step, Space::World);
@@ -84,7 +90,22 @@ void Animal::OnUpdate() {
     }
   }
   touching_.clear();
-  if (Animator* a = animator.Get()) a->SetBool(Animator::kWalk, free);
+  if (Animator* a = animator.Get()) a->SetBool(Animator::kWalk, free && !IsResting());
+}
+
+// Each stretch of walking ends with a look at how far it got: one that only shuffled about in a
+// pocket of the crowd stands and waits instead of pressing against the pieces round it.
+void Animal::WatchForBoxedIn(float dt) {
+  const glm::vec3 at = transform().Position();
+  if (tryLeft_ <= 0.0f) {
+    tryFrom_ = at;
+    tryLeft_ = boxedInSeconds;
+  }
+  tryLeft_ -= dt;
+  if (tryLeft_ > 0.0f) return;
+  const glm::vec2 got(at.x - tryFrom_.x, at.z - tryFrom_.z);
+  // How long it waits varies, so that a crowd's animals do not all try again at once.
+  if (glm::dot(got, got) < boxedInReach * boxedInReach) restLeft_ = restSeconds * Random::Range(0.5f, 1.5f);
 }
 
 // An animal walks along the pieces in its way instead of pushing into them: a settled pile stays at
@@ -112,9 +133,13 @@ void Animal::OnCollisionStay(const Collision& collision) {
     return;
   }
   StandOnFloor();
-  // Only when it has some: setting a body's speed wakes it, and a standing animal may rest.
-  if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>(); body && body->velocity() != glm::vec3(0.0f))
-    body->SetVelocity(glm::vec3(0.0f));
+  // Only when it has some: setting a body's speed wakes it, and a standing animal may rest. One
+  // waiting in a crowd keeps the tremble of a body on the floor; only a real push is stopped.
+  Rigidbody* body = gameObject()->GetComponent<Rigidbody>();
+  if (!body) return;
+  const glm::vec3 v = body->velocity();
+  const float stopAbove = IsResting() ? kRestingTremble : 0.0f;
+  if (glm::dot(v, v) > stopAbove * stopAbove) body->SetVelocity(glm::vec3(0.0f));
 }
 
 void Animal::OnTriggerEnter(Collider& other) {

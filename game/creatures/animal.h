@@ -1,6 +1,7 @@
 #pragma once
 // A wandering board animal: walks in straight stretches, stands still while carried, farmed or
-// fighting, keeps to the floor, and leaves its death spawns behind when its health runs out.
+// fighting, keeps to the floor, and leaves its death spawns behind when its health runs out. One
+// boxed in on every side stands and waits a while before it looks for a way out again.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,6 +40,14 @@ class Animal : public Behaviour<Animal> {
   // Height of the object's origin when it stands on the floor: 0 for a model whose origin is at its
   // feet, half its height for one centred on its collider.
   float standHeight = 0.0f;
+  // An animal that got no further than boxedInReach in boxedInSeconds of walking is boxed in (it only
+  // shuffles about in a pocket of the crowd); it then stands for about restSeconds (half to one and a
+  // half times) before it tries again.
+  // Standing, its body comes to rest like any piece: a crowd of thousands costs nothing for the
+  // animals buried in it.
+  float boxedInSeconds = 1.0f;
+  float boxedInReach = 0.3f;
+  float restSeconds = 10.0f;
 
   int GetHealth() const { return health; }
   void ChangeHealth(int amount);
@@ -49,6 +58,8 @@ class Animal : public Behaviour<Animal> {
   bool IsFree() const;
   // Its death has run; the object goes at the end of the frame.
   bool IsDead() const { return dead_; }
+  // Boxed in, it stands and waits.
+  bool IsResting() const { return restLeft_ > 0.0f; }
 
   void OnCreate() override;
   void OnStart() override;
@@ -61,8 +72,12 @@ class Animal : public Behaviour<Animal> {
   void Die();
   void StandOnFloor();
   glm::vec3 StepAroundWhatItTouches(glm::vec3 step) const;
+  void WatchForBoxedIn(float dt);
 
   bool dead_ = false;
+  glm::vec3 tryFrom_{0.0f};  // where this stretch of walking began
+  float tryLeft_ = 0.0f;     // of this stretch; a new one begins at 0
+  float restLeft_ = 0.0f;
   int farmsInside_ = 0;  // overlapping farms: leaving one of two keeps the animal farmed
   // Which way the pieces it touched in the last step push back (level, unit length): it walks
   // around them rather than into them.

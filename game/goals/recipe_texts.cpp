@@ -5,8 +5,6 @@
 
 namespace cb {
 
-std::string ProductSeparator() { return Shown("或", " or "); }
-std::string IngredientSeparator() { return Shown("、", ", "); }
 std::string UnknownElementText() { return Shown("未知", "Unknown"); }
 std::string InvalidIndexText() { return Shown("无效编号", "InvalidIndex"); }
 

@@ -1,14 +1,13 @@
 #pragma once
-// The words the blueprint labels and cards put around element names, in the current language.
-// Chinese joins alternatives with "或" and lists with "、"; English keeps " or " and ", ".
+// The words the blueprint labels and cards put around element names, in the current language; the
+// separators are the board's (game/board/recipe_words.h), shared with the drop preview.
 #include <string>
 
 #include "game/board/recipe_book.h"
+#include "game/board/recipe_words.h"
 
 namespace cb {
 
-std::string ProductSeparator();     // "或" / " or "
-std::string IngredientSeparator();  // "、" / ", "
 std::string UnknownElementText();   // "未知" / "Unknown"
 std::string InvalidIndexText();     // "无效编号" / "InvalidIndex"
 

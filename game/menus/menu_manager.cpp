@@ -1,5 +1,6 @@
 #include "game/menus/menu_manager.h"
 
+#include "game/chronicle/run_seed.h"
 #include "game/creatures/human.h"
 #include "game/settlement/game_manager.h"
 #include "game/persistence/kept_settings.h"
@@ -52,6 +53,8 @@ void MenuManager::ConfirmNewGame() {
 void MenuManager::CancelNewGame() {
   PlayClickSound();
   if (newGameConfirmation) newGameConfirmation->SetActive(false);
+  // A seed typed for the game the player just declined must not seed a later, plain new game.
+  RunSeed::pending = std::nullopt;
 }
 
 void MenuManager::StartNewGame() {

@@ -33,6 +33,7 @@ void PauseMenu::TogglePause() {
 
 void PauseMenu::PauseGame() {
   if (pauseMenuUI) pauseMenuUI->SetActive(true);
+  ShowMenuCard(true);
   Time::timeScale = 0.f;
   isPaused = true;
   PlayClickSound();
@@ -50,11 +51,13 @@ void PauseMenu::ResumeGame() {
 
 void PauseMenu::OpenSettings() {
   if (settingsPanel) settingsPanel->SetActive(true);
+  ShowMenuCard(false);
   PlayClickSound();
 }
 
 void PauseMenu::CloseSettings() {
   if (settingsPanel) settingsPanel->SetActive(false);
+  ShowMenuCard(true);
   PlayClickSound();
 }
 
@@ -68,6 +71,10 @@ void PauseMenu::LoadMainMenu() {
     Log::Warning("PauseMenu: no GameManager in the scene.");
   App::Current().LoadScene(mainMenuSceneName);
   PublisherService::Layer().ShowInterstitial();
+}
+
+void PauseMenu::ShowMenuCard(bool shown) {
+  if (GameObject* card = menuCard.Get()) card->SetActive(shown);
 }
 
 void PauseMenu::PlayClickSound() {

@@ -21,6 +21,9 @@ class PauseMenu : public Behaviour<PauseMenu> {
   std::shared_ptr<AudioClip> clickSound;
   Ref<GameObject> pauseMenuUI;
   Ref<GameObject> settingsPanel;
+  // The menu's card, under the settings panel: hidden while the settings are open, so nothing of it
+  // shows around their edges. May be absent.
+  Ref<GameObject> menuCard;
   std::string mainMenuSceneName = "Menu";
   bool isPaused = false;
   Ref<GameManager> gameManager;  // found at creation
@@ -41,6 +44,7 @@ class PauseMenu : public Behaviour<PauseMenu> {
 
  private:
   void PlayClickSound();
+  void ShowMenuCard(bool shown);
 };
 
 }  // namespace cb

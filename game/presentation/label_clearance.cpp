@@ -9,10 +9,13 @@
 #include "game/board/hover_label.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_tree.h"
 
 namespace cb {
 namespace {
@@ -56,9 +59,14 @@ std::optional<ScreenBox> TextOnScreen(const Camera& camera, const GameObject& la
   for (const Text* line : label.GetComponentsInChildren<Text>()) {
     const RectTransform* rect = line->gameObject()->GetComponent<RectTransform>();
     if (!rect || line->text().empty()) continue;
-    const float width = rect->LocalRect().size.x;
-    if (width <= 0.f) continue;
-    const float share = std::min(1.f, LabelClearance::EstimatedWidth(line->text(), line->fontSize) / width);
+    const glm::vec2 size = rect->LocalRect().size;
+    if (size.x <= 0.f || size.y <= 0.f || line->fontSize <= 0.f) continue;
+    // Drawn no smaller than the smallest text size: on a small window or far out, wider than its
+    // font size says.
+    const std::optional<ScreenBox> whole = OnScreen(camera, *rect);
+    const float pixelsPerUnit = whole ? (whole->y1 - whole->y0) / size.y : 0.f;
+    const float enlarged = pixelsPerUnit > 0.f ? line->DrawnPixelSize(pixelsPerUnit) / (line->fontSize * pixelsPerUnit) : 1.f;
+    const float share = std::min(1.f, LabelClearance::EstimatedWidth(line->text(), line->fontSize) * enlarged / size.x);
     if (std::optional<ScreenBox> lineBox = OnScreen(camera, *rect, share)) {
       if (box) box->Add(*lineBox);
       else box = lineBox;
@@ -85,6 +93,21 @@ std::vector<ScreenBox> BarsOnScreen(const Camera& camera, const GameObject& labe
   return bars;
 }
 
+// The interface's drawn graphics on the screen (its top strip, columns and buttons). A screen-filling
+// backdrop (a panel open over the board) does not count: the board is not being looked at then.
+std::vector<ScreenBox> InterfaceOnScreen() {
+  std::vector<ScreenBox> panels;
+  const float screenArea = static_cast<float>(Screen::width) * static_cast<float>(Screen::height);
+  for (const Canvas* canvas : CanvasesInDrawOrder(false))
+    for (const Graphic* graphic : GraphicsInDrawOrder(*canvas)) {
+      if (graphic->EffectiveColor().a <= 0.05f) continue;
+      const Rect r = graphic->ScreenRect();
+      if (r.width <= 0.f || r.height <= 0.f || r.width * r.height > 0.5f * screenArea) continue;
+      panels.push_back({r.x, r.y, r.xMax(), r.yMax()});
+    }
+  return panels;
+}
+
 }  // namespace
 
 float LabelClearance::EstimatedWidth(const std::string& text, float fontSize) {
@@ -97,11 +120,7 @@ float LabelClearance::EstimatedWidth(const std::string& text, float fontSize) {
 }
 
 void LabelClearance::Restore() {
-  if (GameObject* label = label_.Get()) {
-    glm::vec3 p = label->transform().LocalPosition();
-    p.y = baseHeight_;
-    label->transform().SetLocalPosition(p);
-  }
+  if (GameObject* label = label_.Get()) label->transform().SetLocalPosition(baseLocal_);
   label_.Reset();
 }
 
@@ -114,30 +133,34 @@ void LabelClearance::OnLateUpdate() {
     Restore();
     if (label) {
       label_ = Ref<GameObject>(label);
-      baseHeight_ = label->transform().LocalPosition().y;
+      baseLocal_ = label->transform().LocalPosition();
     }
   }
   if (!label || !label->ActiveInHierarchy()) return;
   const Camera* camera = Camera::main();
   if (!camera) return;
 
-  Transform& t = label->transform();
-  glm::vec3 local = t.LocalPosition();
-  local.y = baseHeight_;
-  t.SetLocalPosition(local);
-  const std::vector<ScreenBox> bars = BarsOnScreen(*camera, *label);
+  label->transform().SetLocalPosition(baseLocal_);
+  ClimbOverBars(*camera, *label);
+  KeepClearOfInterface(*camera, *label);
+}
+
+void LabelClearance::ClimbOverBars(const Camera& camera, GameObject& label) {
+  const std::vector<ScreenBox> bars = BarsOnScreen(camera, label);
   if (bars.empty()) return;
 
   // Screen pixels the label climbs per unit of its local height, at this camera and under this
   // piece's scale.
+  Transform& t = label.transform();
+  glm::vec3 local = t.LocalPosition();
   const glm::vec3 at = t.Position();
   t.SetLocalPosition(local + glm::vec3(0.f, 1.f, 0.f));
   const glm::vec3 above = t.Position();
   t.SetLocalPosition(local);
-  const float pixelsPerUnit = camera->WorldToScreenPoint(at).y - camera->WorldToScreenPoint(above).y;
+  const float pixelsPerUnit = camera.WorldToScreenPoint(at).y - camera.WorldToScreenPoint(above).y;
   if (pixelsPerUnit <= 0.f) return;
   for (int lift = 0; lift < kMostLifts; ++lift) {
-    const std::optional<ScreenBox> text = TextOnScreen(*camera, *label);
+    const std::optional<ScreenBox> text = TextOnScreen(camera, label);
     if (!text) return;
     float climb = 0.f;  // pixels up to clear the lowest bar the text covers
     for (const ScreenBox& bar : bars)
@@ -145,6 +168,47 @@ void LabelClearance::OnLateUpdate() {
     if (climb <= 0.f) return;
     local.y += climb / pixelsPerUnit;
     t.SetLocalPosition(local);
+  }
+}
+
+void LabelClearance::KeepClearOfInterface(const Camera& camera, GameObject& label) {
+  const std::vector<ScreenBox> panels = InterfaceOnScreen();
+  if (panels.empty()) return;
+  Transform& t = label.transform();
+  // Screen pixels per world unit along the screen's axes, where the label is.
+  const glm::vec3 at = t.Position();
+  const glm::vec3 right = camera.transform().Rotation() * glm::vec3(1.f, 0.f, 0.f);
+  const glm::vec3 up = camera.transform().Rotation() * glm::vec3(0.f, 1.f, 0.f);
+  const glm::vec3 origin = camera.WorldToScreenPoint(at);
+  const float acrossPerUnit = camera.WorldToScreenPoint(at + right).x - origin.x;
+  const float downPerUnit = origin.y - camera.WorldToScreenPoint(at + up).y;
+  if (acrossPerUnit <= 0.f || downPerUnit <= 0.f) return;
+  for (int move = 0; move < kMostLifts; ++move) {
+    const std::optional<ScreenBox> text = TextOnScreen(camera, label);
+    if (!text) return;
+    // The shortest way out from under the first panel in the way that keeps the text on the
+    // screen: below it, above it, or to a side. A label at the board's far edge may already poke
+    // above the window; over the top strip is no way out then.
+    const auto covering = std::find_if(panels.begin(), panels.end(), [&](const ScreenBox& p) { return text->Overlaps(p); });
+    if (covering == panels.end()) return;
+    const ScreenBox& p = *covering;
+    const float width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);
+    struct Way {
+      float pixels;
+      glm::vec3 shift;
+    };
+    std::vector<Way> ways;
+    const float down = p.y1 + kGapPixels - text->y0;
+    const float toTop = text->y1 - (p.y0 - kGapPixels);
+    const float toRight = p.x1 + kGapPixels - text->x0;
+    const float toLeft = text->x1 - (p.x0 - kGapPixels);
+    if (text->y1 + down <= height) ways.push_back({down, -up * (down / downPerUnit)});
+    if (text->y0 - toTop >= 0.f) ways.push_back({toTop, up * (toTop / downPerUnit)});
+    if (text->x1 + toRight <= width) ways.push_back({toRight, right * (toRight / acrossPerUnit)});
+    if (text->x0 - toLeft >= 0.f) ways.push_back({toLeft, -right * (toLeft / acrossPerUnit)});
+    if (ways.empty()) return;
+    const Way& shortest = *std::min_element(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.pixels < b.pixels; });
+    t.SetPosition(t.Position() + shortest.shift);
   }
 }
 

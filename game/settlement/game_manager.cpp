@@ -48,7 +48,7 @@ void GameManager::AddCoins(int amount) {
 
 void GameManager::AddBerries(int amount, GameObject* berryGO) {
   if (amount <= 0) return;
-  berryList.push_back({berryGO, amount});
+  berryList.Add(Ref<GameObject>(berryGO), amount);
   totalBerryFeedPower += amount;
   events.foodAdded.Raise(amount);
   UpdateFoodText();
@@ -56,28 +56,9 @@ void GameManager::AddBerries(int amount, GameObject* berryGO) {
 
 void GameManager::AddBerries(int amount, GameObject* berryGO, bool isRemoval) {
   if (amount >= 0 || !isRemoval) return;
-  const int before = totalBerryFeedPower;
-  int remainder = -amount;
-  Ref<GameObject> target(berryGO);
-  size_t i = 0;
-  while (i < berryList.size()) {
-    BerryItem& item = berryList[i];
-    if (!(item.berryGO == target)) {
-      ++i;
-      continue;
-    }
-    if (remainder < item.feedPower) {
-      item.feedPower -= remainder;
-      totalBerryFeedPower -= remainder;
-      break;
-    }
-    const int taken = item.feedPower;
-    totalBerryFeedPower -= taken;
-    berryList.erase(berryList.begin() + static_cast<std::ptrdiff_t>(i));
-    remainder -= taken;
-    if (remainder < 1) break;
-  }
-  if (before > totalBerryFeedPower) events.foodWithdrawn.Raise(before - totalBerryFeedPower);
+  const int taken = berryList.Withdraw(Ref<GameObject>(berryGO), -amount);
+  totalBerryFeedPower -= taken;
+  if (taken > 0) events.foodWithdrawn.Raise(taken);
   UpdateFoodText();
 }
 

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/board/ground_rect.h"
 #include "game/board/recipe_book.h"
+#include "game/settlement/food_list.h"
 #include "game/settlement/settlement_events.h"
 #include "platform/core/component.h"
 #include "platform/core/language.h"
@@ -37,12 +39,11 @@ class GameManager : public Behaviour<GameManager> {
   static constexpr const char* key_Reward_AddCoins = "key_Reward_AddCoins";
   // Rewarded elements land within this distance of the board centre on both ground axes.
   static constexpr float kRewardSpawnHalfWidth = 10.f;
+  static constexpr int kRewardBerryIndex = 6;
+  static constexpr int kRewardVillagerIndex = 0;
 
   // Food units of one element on the board; at least 1 while listed.
-  struct BerryItem {
-    Ref<GameObject> berryGO;
-    int feedPower = 0;
-  };
+  using BerryItem = FoodList::Item;
 
   Ref<Text> dayText;
   Ref<AudioSource> audioSource;
@@ -50,7 +51,7 @@ class GameManager : public Behaviour<GameManager> {
   std::shared_ptr<AudioClip> clickSound;
   std::shared_ptr<AudioMixer> audioMixer;
   std::vector<Ref<Human>> humans;
-  std::vector<BerryItem> berryList;  // oldest first
+  FoodList berryList;  // oldest first
   int totalBerryFeedPower = 0;
   int coins = 0;
   Ref<GameObject> eatTutorial, speedTutorial, saleTutorial, dragTutorial;
@@ -72,6 +73,9 @@ class GameManager : public Behaviour<GameManager> {
   Ref<GameObject> freezeOverlay, speedOverlay;
   Ref<Button> addBerriesButton, addPeopleButton;
   SharedRecipeBook recipeBook;  // templates of the rewarded elements
+  // Cuts down the square rewards land in: the scene keeps it where its default view shows a piece
+  // and its label clear of the interface.
+  GroundRect rewardArea;
   Ref<Text> peopleText;
   SettlementEvents events;
 

@@ -30,16 +30,11 @@ std::pair<int, int> GameManager::FeedPeople() {
     int need = kDailyNeed;
     int eaten = 0;
     while (need > 0 && !berryList.empty()) {
-      BerryItem& first = berryList.front();
-      const int bite = std::min(first.feedPower, need);
-      first.feedPower -= bite;
+      // An entry eaten up goes before its element, so the element's own withdrawal finds nothing.
+      Ref<GameObject> eatenUp;
+      const int bite = berryList.BiteOldest(need, eatenUp);
       totalBerryFeedPower -= bite;
-      if (first.feedPower <= 0) {
-        // The entry goes before the element, so the element's own withdrawal finds nothing.
-        GameObject* eatenUp = first.berryGO.Get();
-        berryList.erase(berryList.begin());
-        if (eatenUp) Remove(eatenUp);
-      }
+      if (GameObject* piece = eatenUp.Get()) Remove(piece);
       need -= bite;
       eaten += bite;
     }

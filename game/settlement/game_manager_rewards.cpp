@@ -19,8 +19,8 @@
 namespace cb {
 namespace {
 
-constexpr int kBerryIndex = 6;
-constexpr int kVillagerIndex = 0;
+constexpr int kBerryIndex = GameManager::kRewardBerryIndex;
+constexpr int kVillagerIndex = GameManager::kRewardVillagerIndex;
 constexpr int kRewardCoins = 5;
 constexpr int kBerriesPerVillager = 2;
 constexpr float kSpawnHalfWidth = GameManager::kRewardSpawnHalfWidth;
@@ -106,13 +106,16 @@ void GameManager::SpawnReward(int elementIndex) {
     Log::Error("GameManager: no element template " + std::to_string(elementIndex) + " to grant as a reward");
     return;
   }
-  // A fresh draw while the spot is on a villager or in the volcano; a board too crowded for that
-  // takes the last draw.
+  // A fresh draw while the spot is on a villager or too near the volcano for the bounce; a board
+  // too crowded for that takes the last draw.
+  const LandingNeeds needs = LandingNeedsOf(*tmpl, kSpawnHeight);
+  GroundRect area = rewardArea.WithinSquare(kSpawnHalfWidth);
+  if (area.Empty()) area = GroundRect{}.WithinSquare(kSpawnHalfWidth);
   float x = 0.f, z = 0.f;
   for (int attempt = 0; attempt < kSpotTries; ++attempt) {
-    x = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
-    z = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
-    if (IsClearLandingSpot({x, 0.f, z})) break;
+    x = Random::Range(area.minX, area.maxX);
+    z = Random::Range(area.minZ, area.maxZ);
+    if (IsClearLandingSpot({x, 0.f, z}, needs)) break;
   }
   GameObject* spawned = Clone(*tmpl, {x, kSpawnHeight, z}, glm::quat(1.f, 0.f, 0.f, 0.f));
   if (Element* element = spawned->GetComponent<Element>()) element->Bounce();

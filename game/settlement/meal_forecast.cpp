@@ -18,7 +18,7 @@ MealForecast ForecastMeal(const GameManager& manager) {
     // A villager on its way out (starved, fallen, removed) is gone by the time of the meal.
     if (human && !human->IsDying() && !human->gameObject()->IsRemoving()) ++f.villagers;
   }
-  for (const GameManager::BerryItem& item : manager.berryList) f.foodOnHand += item.feedPower;
+  f.foodOnHand = manager.berryList.FeedPower();
   f.foodNeeded = kShare * f.villagers;
   const int fed = f.foodOnHand / kShare;  // whole shares: a villager with 1 unit is still hungry
   f.hungry = fed >= f.villagers ? 0 : f.villagers - fed;

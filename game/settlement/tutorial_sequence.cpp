@@ -10,8 +10,16 @@ void TutorialSequence::Add(GameObject* panel, std::function<bool()> done) {
   steps.push_back({panel, std::move(done)});
 }
 
+bool TutorialSequence::ModalScreenShown() const {
+  const GameObject* screens = modalScreens.Get();
+  if (!screens || !screens->ActiveInHierarchy()) return false;
+  for (const GameObject* screen : screens->Children())
+    if (screen->activeSelf()) return true;
+  return false;
+}
+
 int TutorialSequence::CurrentIndex() const {
-  if (waited_ < firstShowDelay) return -1;
+  if (waited_ < firstShowDelay || ModalScreenShown()) return -1;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (!steps[i].panel) continue;
     if (i < setAside_.size() && setAside_[i]) continue;

@@ -27,9 +27,13 @@ class TutorialSequence : public Behaviour<TutorialSequence> {
   // Shown with the current panel: the button that sets it aside for this run; may be absent.
   Ref<GameObject> setAsideButton;
   float firstShowDelay = 1.f;  // seconds of unscaled time after the scene starts
+  // The parent of the screens that stop play (the meal, game over, the pause menus): while any of
+  // its children shows, no tutorial does, and the current one comes back when they have all closed.
+  // May be absent.
+  Ref<GameObject> modalScreens;
 
   void Add(GameObject* panel, std::function<bool()> done);
-  // The panel on screen, or nullptr when every step is done or set aside.
+  // The panel on screen, or nullptr when every step is done or set aside or a modal screen is up.
   GameObject* Current() const;
   // The player has read the current panel and wants the next one: it stays away for this run
   // (its rule still applies, so it comes back in a later run until done).
@@ -41,6 +45,7 @@ class TutorialSequence : public Behaviour<TutorialSequence> {
 
  private:
   int CurrentIndex() const;
+  bool ModalScreenShown() const;
   std::vector<bool> setAside_;
   float waited_ = 0.f;
 };

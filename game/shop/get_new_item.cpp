@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/board/shop_tables.h"
 #include "game/crafting/crafting_hooks.h"
 #include "game/goals/blueprint.h"
@@ -69,12 +70,22 @@ void GetNewItem::HideButtonLevel() {
   if (Text* label = buttonLevelText.Get()) label->gameObject()->SetActive(false);
 }
 
-glm::vec3 GetNewItem::DrawLandingPoint() const {
+bool GetNewItem::HasRoomToLand() const {
+  const GroundRect square = landingArea.WithinSquare(spawnRange);
+  const float c = kExcludedCentreHalfSide;
+  return !square.Empty() && (square.minX < -c || square.maxX > c || square.minZ < -c || square.maxZ > c);
+}
+
+glm::vec3 GetNewItem::DrawLandingPoint(const LandingNeeds& needs) const {
+  const GroundRect square = landingArea.WithinSquare(spawnRange);
   float x = 0.f, z = 0.f;
-  do {
-    x = Random::Range(-spawnRange, spawnRange);
-    z = Random::Range(-spawnRange, spawnRange);
-  } while (std::abs(x) < kExcludedCentreHalfSide && std::abs(z) < kExcludedCentreHalfSide);
+  for (int attempt = 0; attempt < kSpotTries; ++attempt) {
+    do {
+      x = Random::Range(square.minX, square.maxX);
+      z = Random::Range(square.minZ, square.maxZ);
+    } while (std::abs(x) < kExcludedCentreHalfSide && std::abs(z) < kExcludedCentreHalfSide);
+    if (IsClearLandingSpot({x, 0.f, z}, needs)) break;
+  }
   return {x, kSpawnHeight, z};
 }
 
@@ -83,6 +94,10 @@ glm::vec3 GetNewItem::DrawLandingPoint() const {
 bool GetNewItem::CanDeliver() const {
   if (!(spawnRange > kExcludedCentreHalfSide)) {
     Log::Warning("spawnRange is too small to exclude the center. No valid spawn positions!");
+    return false;
+  }
+  if (!HasRoomToLand()) {
+    Log::Warning("The shop's landing area lies within the excluded centre. No valid spawn positions!");
     return false;
   }
   if (!recipeBook || recipeBook->possibleElements.empty()) {
@@ -129,8 +144,9 @@ void GetNewItem::GetItem() {
   if (!CanDeliver()) return;
 
   manager->AddCoins(-nextPrice);
-  const glm::vec3 landing = DrawLandingPoint();
-  GameObject* bought = App::Current().Clone(*recipeBook->Template(nextElement), landing, glm::quat(1, 0, 0, 0));
+  const GameObject& item = *recipeBook->Template(nextElement);
+  const glm::vec3 landing = DrawLandingPoint(LandingNeedsOf(item, kSpawnHeight));
+  GameObject* bought = App::Current().Clone(item, landing, glm::quat(1, 0, 0, 0));
   if (Element* element = bought->GetComponent<Element>()) element->Bounce();
   if (nextElement == kBlueprintIndex) BindBlueprint(*bought);
   ReportPurchase();

@@ -11,6 +11,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/board/ground_rect.h"
+#include "game/board/landing_spots.h"
 #include "game/board/recipe_book.h"
 #include "platform/core/component.h"
 #include "platform/core/language.h"
@@ -34,6 +36,7 @@ class GetNewItem : public Behaviour<GetNewItem> {
   static constexpr float kSpawnHeight = 2.f;
   static constexpr float kExcludedCentreHalfSide = 10.f;
   static constexpr float kNoticeSeconds = 2.f;
+  static constexpr int kSpotTries = 20;
   static constexpr const char* kBlueprintTutorialKey = "FinishedBlueprintTutorial";
   static constexpr const char* kBuyTask = "Buy an item";
   static constexpr const char* kBlueprintTask = "Get a blueprint from the magic button";
@@ -48,6 +51,9 @@ class GetNewItem : public Behaviour<GetNewItem> {
   Ref<Text> buttonLevelText;
   SharedRecipeBook recipeBook;
   float spawnRange = 10.f;  // must be authored greater than the excluded centre
+  // The part of the board purchases may land in, cutting down the square of spawnRange: the scene
+  // keeps it where its default view shows a piece and its label clear of the interface.
+  GroundRect landingArea;
   float cameraTransitionTime = 1.5f;  // each way
   // The middle share of the view a bought item must show in; the camera moves only when it would not.
   float cameraFramingShare = 0.6f;
@@ -75,8 +81,12 @@ class GetNewItem : public Behaviour<GetNewItem> {
   // The same walk for a given draw in 1..total weight.
   static int CandidateForDraw(const std::vector<int>& indexes, const std::vector<int>& weights, int64_t draw);
 
-  // A landing point outside the excluded centre, within spawnRange; needs spawnRange > 10.
-  glm::vec3 DrawLandingPoint() const;
+  // A landing point outside the excluded centre, within spawnRange and the landing area; needs
+  // HasRoomToLand(). A fresh draw while the point is on a villager or where the piece's bounce
+  // could take it into the volcano (a board too crowded for that takes the last draw).
+  glm::vec3 DrawLandingPoint(const LandingNeeds& needs = {}) const;
+  // Whether some of the landing area within spawnRange lies outside the excluded centre.
+  bool HasRoomToLand() const;
 
   void OnCreate() override;
   void OnStart() override;

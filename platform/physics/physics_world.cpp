@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -105,6 +106,16 @@ struct PhysicsWorld::Impl {
   std::vector<ColliderEntry*> scratch;
   size_t syncCursor = 0;  // where the next step's share of resting and static colliders begins
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> touching;  // scratch
+  struct PlayArea {
+    btVector3 low, high;
+    std::function<void(const Stray&)> onStray;
+  };
+  std::optional<PlayArea> playArea;
+  struct Found {
+    Ref<Rigidbody> body;
+    glm::vec3 low, high;
+  };
+  std::vector<Found> strays;  // this step's bodies outside the play area
 
   Impl() {
     Transform::TrackMoves(true);
@@ -651,6 +662,31 @@ struct PhysicsWorld::Impl {
       const btTransform& pose = e->body->getWorldTransform();
       t.SetPositionAndRotation(Glm(pose.getOrigin() - pose.getBasis() * e->offset), Glm(pose.getRotation()));
       e->seenChange = t.ChangeCount();
+      if (playArea && Outside(pose.getOrigin())) {
+        btVector3 low, high;
+        e->body->getAabb(low, high);
+        strays.push_back({e->rigidbody, Glm(low), Glm(high)});
+      }
+    }
+  }
+
+  bool Outside(const btVector3& at) const {
+    const btVector3& low = playArea->low;
+    const btVector3& high = playArea->high;
+    return at.x() < low.x() || at.y() < low.y() || at.z() < low.z() || at.x() > high.x() || at.y() > high.y() ||
+           at.z() > high.z();
+  }
+
+  // After the callbacks, with the world open to changes: the game puts its strays back.
+  void SendStrays() {
+    if (strays.empty()) return;
+    std::vector<Found> found;
+    found.swap(strays);
+    for (const Found& f : found) {
+      Rigidbody* rb = f.body.Get();
+      if (!rb || !playArea) continue;  // removed meanwhile, or the area went
+      const std::function<void(const Stray&)> onStray = playArea->onStray;  // a call may change the area
+      if (onStray) onStray({rb, f.low, f.high});
     }
   }
 
@@ -726,6 +762,16 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->CollectTriggers();
   // The world is closed from here on: callbacks may add, move and remove objects freely.
   impl_->tracker.Dispatch();
+  impl_->SendStrays();
+}
+
+void PhysicsWorld::SetPlayArea(glm::vec3 low, glm::vec3 high, std::function<void(const Stray&)> onStray) {
+  impl_->playArea = Impl::PlayArea{Bt(low), Bt(high), std::move(onStray)};
+}
+
+void PhysicsWorld::ClearPlayArea() {
+  impl_->playArea.reset();
+  impl_->strays.clear();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,

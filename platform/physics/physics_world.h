@@ -6,6 +6,7 @@
 // transforms at once. A pile that has been quiet for half a second settles as a whole: its pieces
 // stop costing anything until something heads into them, game code moves them or changes their
 // motion, or the ground changes. Each step looks at the awake bodies only.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,17 @@ class PhysicsWorld : public AppService {
   void ApplyBodySettings(const Rigidbody& rb);
   // Settles the body at the next step if it rests on something (see Rigidbody::Sleep).
   void PutToSleep(const Rigidbody& rb);
+
+  // A moving body found outside the play area, with its bounds in the world at that moment.
+  struct Stray {
+    Rigidbody* body;
+    glm::vec3 low, high;
+  };
+  // Dynamic bodies whose centre leaves this box are handed to `onStray` after the step's callbacks,
+  // on every step they are out, so that the game can put them back. Only bodies that moved in the
+  // step are looked at: nothing at rest can leave.
+  void SetPlayArea(glm::vec3 low, glm::vec3 high, std::function<void(const Stray&)> onStray);
+  void ClearPlayArea();
 
  private:
   struct Impl;

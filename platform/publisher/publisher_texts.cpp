@@ -7,14 +7,14 @@ namespace cb {
 const std::vector<InfoPanelText>& InfoPanelTexts() {
   static const std::vector<InfoPanelText> panels = {
       {"privacy",
-       {"隐私政策", "Privacy policy"},
+       {"隐私政策", "Privacy Policy"},
        {"本游戏只在本机保存你的进度和设置，\n不收集任何个人信息。",
         "This game keeps your progress and settings on this computer only and collects no personal data."}},
       {"service",
-       {"客服", "Customer service"},
+       {"客服", "Customer Service"},
        {"遇到问题？请写信告诉我们\n你的游戏版本和发生了什么。",
         "Having trouble? Write to us with your game version and what happened."}},
-      {"moreGames", {"更多游戏", "More games"}, {"更多游戏即将推出，敬请期待！", "More games are on the way. Stay tuned!"}},
+      {"moreGames", {"更多游戏", "More Games"}, {"更多游戏即将推出，敬请期待！", "More games are on the way. Stay tuned!"}},
   };
   return panels;
 }
@@ -25,7 +25,7 @@ const InfoPanelText* FindInfoPanelText(const std::string& id) {
   return nullptr;
 }
 
-ShownText RewardedVideoTitle() { return {"广告视频", "Rewarded video"}; }
+ShownText RewardedVideoTitle() { return {"广告视频", "Rewarded Video"}; }
 
 std::string RewardCountdownText(int secondsLeft) {
   const std::string n = std::to_string(secondsLeft);

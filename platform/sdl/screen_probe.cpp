@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <map>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/app.h"
 #include "platform/core/screen.h"
 #include "platform/render/mesh_renderer.h"
@@ -11,6 +13,7 @@
 #include "platform/sdl/procedural_meshes.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tree.h"
 
@@ -69,6 +72,36 @@ Rect GroundRectOnScreen(const SceneRenderer& renderer, glm::vec2 lo, glm::vec2 h
   return BoxOnScreen(renderer.viewProjection(), glm::mat4(1.f), {lo.x, 0.f, lo.y}, {hi.x, 0.f, hi.y});
 }
 
+Rect TemplateOnScreen(const SceneRenderer& renderer, const GameObject& tmpl, glm::vec3 origin,
+                      const std::string& labelName) {
+  const glm::mat4& vp = renderer.viewProjection();
+  const glm::mat4 moved = glm::translate(glm::mat4(1.f), origin - tmpl.transform().Position());
+  glm::vec2 low(FLT_MAX), high(-FLT_MAX);
+  auto add = [&](const Rect& r) {
+    if (r.width <= 0.f && r.height <= 0.f) return;
+    low = glm::min(low, glm::vec2(r.x, r.y));
+    high = glm::max(high, glm::vec2(r.xMax(), r.yMax()));
+  };
+  for (const MeshRenderer* mesh : tmpl.GetComponentsInChildren<MeshRenderer>()) {
+    MeshDrawItem item;
+    item.mesh = &mesh->mesh;
+    item.world = moved * mesh->transform().LocalToWorld();
+    item.renderer = mesh;
+    std::vector<glm::vec3> points;
+    for (const MeshVertex& v : BuildMesh(mesh->mesh).vertices) points.push_back(v.position);
+    add(PointsOnScreen(vp, SceneRenderer::ModelOf(item), points));
+  }
+  if (low.x > high.x) return {};
+  if (const GameObject* label = tmpl.FindChild(labelName))
+    if (const RectTransform* rect = label->GetComponent<RectTransform>())
+      for (const glm::vec3& corner : rect->WorldCorners()) {
+        glm::vec2 s;
+        Project(vp, glm::vec3(moved * glm::vec4(corner, 1.f)), s);
+        low.y = std::min(low.y, s.y);
+      }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
   ScreenProbe probe;
   probe.width = Screen::width;
@@ -120,7 +153,8 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer) {
   for (Canvas* canvas : CanvasesInDrawOrder(false))
     for (Graphic* g : GraphicsInDrawOrder(*canvas))
       if (auto* text = dynamic_cast<Text*>(g); text && !text->text().empty() && text->EffectiveColor().a > 0.05f)
-        probe.labels.push_back({text->gameObject()->name, text->text(), text->ScreenRect()});
+        probe.labels.push_back({text->gameObject()->name, text->text(), text->ScreenRect(),
+                                text->DrawnPixelSize(canvas->ScaleFactor())});
   return probe;
 }
 

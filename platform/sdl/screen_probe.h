@@ -13,6 +13,7 @@
 namespace cb {
 
 class App;
+class GameObject;
 class SceneRenderer;
 
 struct ProbedMesh {
@@ -28,6 +29,7 @@ struct ProbedLabel {
   std::string object;
   std::string text;
   Rect rect;
+  float pixelSize = 0.f;  // the height its characters are drawn at, in drawable pixels
 };
 
 // A graphic of a screen canvas that is drawn (not see-through).
@@ -50,5 +52,11 @@ ScreenProbe ProbeScreen(App& app, const SceneRenderer& renderer);
 // The screen bounds of the ground rectangle [lo, hi] (world x and z, at height 0) in the
 // renderer's last view.
 Rect GroundRectOnScreen(const SceneRenderer& renderer, glm::vec2 lo, glm::vec2 hi);
+
+// Where a template (an element kind, never in the scene itself) would be drawn in the renderer's
+// last view with its origin at `origin`: the screen bounds of its meshes, raised to the top of its
+// child world canvas `labelName` (its name label) when it has one.
+Rect TemplateOnScreen(const SceneRenderer& renderer, const GameObject& tmpl, glm::vec3 origin,
+                      const std::string& labelName);
 
 }  // namespace cb

@@ -47,9 +47,13 @@ bool MayBreakBetween(char32_t a, char32_t b) {
   return IsWide(a) || IsWide(b);
 }
 
-void WrapParagraph(std::string_view p, float width, const std::function<float(char32_t)>& advance,
-                   std::vector<std::string_view>& lines) {
-  std::vector<Glyph> g = Decode(p);
+struct LineSpan {
+  size_t start, end;  // glyph indexes: the line's first glyph and one past its last kept one
+};
+
+// Greedy lines: each takes what fits, breaking at the last place the language allows.
+std::vector<LineSpan> GreedyLines(const std::vector<Glyph>& g, float width, const std::function<float(char32_t)>& advance) {
+  std::vector<LineSpan> spans;
   size_t start = 0;  // glyph index of the line's first glyph
   while (start < g.size()) {
     float used = 0.f;
@@ -67,10 +71,44 @@ void WrapParagraph(std::string_view p, float width, const std::function<float(ch
     // No break allowed anywhere: cut where the width ran out.
     size_t end = next;
     while (end > start && g[end - 1].code == ' ') --end;
-    lines.push_back(p.substr(g[start].begin, (end > start ? g[end - 1].end : g[start].begin) - g[start].begin));
+    spans.push_back({start, end});
     start = next;
     while (start < g.size() && g[start].code == ' ') ++start;
   }
+  return spans;
+}
+
+// A paragraph never ends on a line of one character ("物品" split as "物" and a lone "品"): the line
+// before gives up its last part, from its last allowed break, when that still fits.
+void KeepTheLastLineCompany(const std::vector<Glyph>& g, float width, const std::function<float(char32_t)>& advance,
+                            std::vector<LineSpan>& spans) {
+  if (spans.size() < 2 || width <= 0.f) return;
+  LineSpan& last = spans.back();
+  LineSpan& before = spans[spans.size() - 2];
+  if (last.end - last.start != 1) return;
+  for (size_t b = before.end - 1; b > before.start + 1; --b) {
+    if (!MayBreakBetween(g[b - 1].code, g[b].code)) continue;
+    size_t from = b;
+    while (from < last.start && g[from].code == ' ') ++from;
+    float used = 0.f;
+    for (size_t k = from; k < last.end; ++k) used += advance(g[k].code);
+    if (used > width) return;
+    size_t end = b;
+    while (end > before.start && g[end - 1].code == ' ') --end;
+    if (end - before.start < 2) return;
+    before.end = end;
+    last.start = from;
+    return;
+  }
+}
+
+void WrapParagraph(std::string_view p, float width, const std::function<float(char32_t)>& advance,
+                   std::vector<std::string_view>& lines) {
+  std::vector<Glyph> g = Decode(p);
+  std::vector<LineSpan> spans = GreedyLines(g, width, advance);
+  KeepTheLastLineCompany(g, width, advance, spans);
+  for (const LineSpan& s : spans)
+    lines.push_back(p.substr(g[s.start].begin, (s.end > s.start ? g[s.end - 1].end : g[s.start].begin) - g[s.start].begin));
 }
 
 }  // namespace

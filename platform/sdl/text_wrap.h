@@ -3,7 +3,7 @@
 // break at a space or between two Chinese characters, never just before closing punctuation
 // ("。", "，", "！", ")" ...) and never just after opening punctuation ("（", "「" ...). Closing
 // punctuation that does not fit takes the character before it to the next line rather than start
-// a line alone.
+// a line alone, and a paragraph's last line is never a single character left over.
 #include <functional>
 #include <string_view>
 #include <vector>

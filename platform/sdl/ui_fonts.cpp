@@ -58,6 +58,7 @@ void UiFonts::BuildAtlas() {
   io.Fonts->Clear();
   faces_.fill(nullptr);
   inspector_ = nullptr;
+  tiny_ = nullptr;
   for (size_t i = 0; i < kSizes.size() && !fontData_.empty(); ++i) {
     ImFontGlyphRangesBuilder builder;
     if (i == 0) {
@@ -89,11 +90,14 @@ void UiFonts::BuildAtlas() {
       small.PixelSnapH = false;
       inspector_ = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), 16.f,
                                                   &small, ranges_[0].data());
+      tiny_ = io.Fonts->AddFontFromMemoryTTF(fontData_.data(), static_cast<int>(fontData_.size()), kTinyFacePixels,
+                                             &small, ranges_[0].data());
     }
   }
   if (!faces_[0]) {
     faces_.fill(nullptr);
     faces_[0] = inspector_ = io.Fonts->AddFontDefault();
+    tiny_ = nullptr;
   }
   io.FontDefault = inspector_;
   io.Fonts->Build();
@@ -134,7 +138,10 @@ ImFont* UiFonts::FaceFor(const std::string& text, float pixelSize) {
     if (wanted_[0].insert(c).second) dirty_ = true;
   }
   size_t want = SizeIndexFor(pixelSize);
-  if (want == 0) return pixelSize > 0.f && pixelSize <= kSmallTextPixels && inspector_ ? inspector_ : faces_[0];
+  if (want == 0) {
+    if (pixelSize > 0.f && pixelSize <= kTinyTextPixels && tiny_) return tiny_;
+    return pixelSize > 0.f && pixelSize <= kSmallTextPixels && inspector_ ? inspector_ : faces_[0];
+  }
   if (!Holds(want, chars)) {
     for (char32_t c : chars) {
       if (!Drawable(c) || wanted_[want].count(c)) continue;

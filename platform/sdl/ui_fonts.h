@@ -33,6 +33,11 @@ class UiFonts {
   // with the interface face's characters): shrunk to a third from 34 px, as the captions of a
   // phone-sized window are, thin strokes such as the one of 一 fade out of the picture.
   static constexpr float kSmallTextPixels = 17.f;
+  // And text of at most this many draws from a face baked at 12 px: the smallest text, drawn at
+  // about 11 (no text is drawn below that), reads crisp only from a face near its own size; a
+  // 16 px face shrunk that far blurs "Z" into "7".
+  static constexpr float kTinyTextPixels = 12.5f;
+  static constexpr float kTinyFacePixels = 12.f;
 
   // Needs a current ImGui context. `gameText` holds the characters the game will show (any order,
   // repeats allowed); the font is chosen to cover them and they are baked from the start. Falls back
@@ -70,6 +75,7 @@ class UiFonts {
   std::array<std::vector<unsigned short>, kSizes.size()> ranges_;
   std::array<ImFont*, kSizes.size()> faces_{};
   ImFont* inspector_ = nullptr;
+  ImFont* tiny_ = nullptr;
 };
 
 }  // namespace cb

@@ -106,8 +106,8 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
 void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, glm::vec4 color) {
   const std::string& s = text.text();
   if (s.empty() || color.a <= 0.003f) return;
-  float size = text.fontSize * f.pixelsPerUnit * f.toImGui;
-  if (size < 1.f) return;
+  if (text.fontSize <= 0.f) return;
+  float size = text.DrawnPixelSize(f.pixelsPerUnit) * f.toImGui;
   // Baked at the drawable pixel size, not ImGui's units, so high-DPI text is sharp too.
   ImFont* font = fonts.FaceFor(s, size / f.toImGui);
   float k = f.toImGui;

@@ -20,12 +20,20 @@ class Text : public Behaviour<Text, Graphic> {
   Text() { raycastTarget = false; }
   explicit Text(std::string initial) : text_(std::move(initial)) { raycastTarget = false; }
 
+  // No text is drawn smaller than this many window pixels (times the screen's dpi scale): a
+  // phone-sized window would otherwise draw its captions at 8 or 9 pixels, too small to read.
+  // Larger windows never come near it.
+  static constexpr float kSmallestWindowPixels = 11.f;
+
   float fontSize = 28.f;  // canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
   // Raised after the text changed to a different value.
   Event<const std::string&> onTextChanged;
 
   const std::string& text() const { return text_; }
+  // The height its characters are drawn at, in drawable pixels, where a canvas unit is
+  // `pixelsPerUnit` of them: its size, or the smallest drawn size if that is larger.
+  float DrawnPixelSize(float pixelsPerUnit) const;
   void SetText(const std::string& value);
   // Grows on every change; lets a renderer cache its layout.
   uint64_t changeCount() const { return changes_; }

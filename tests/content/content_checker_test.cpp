@@ -96,6 +96,8 @@ const BrokenCase kBrokenCases[] = {
        ApplyTextTable(c);
      },
      "elements.json: entry 33 (\"stew\"): no \"zh\" shown name in texts.json"},
+    {"element without an English plural", [](GameContent& c) { c.texts.englishPlurals.erase("villager"); },
+     "elements.json: entry 0 (\"villager\"): no \"enPlural\" (the English name after a count above one) in texts.json"},
     {"task without a Chinese description", [](GameContent& c) { c.tasks.tasks[1].shownDescription.zh.clear(); },
      "tasks.json: entry 1 (\"Get 5 wood\"): no \"zh\" shown description in texts.json"},
     {"task without an English name", [](GameContent& c) { c.tasks.tasks[5].shownName.en.clear(); },

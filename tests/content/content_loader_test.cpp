@@ -147,14 +147,18 @@ TEST(ContentLoader, OmittedSettingsTakeTheirDefaults) {
 TEST(ContentLoader, ShownTextsReachTheElementsAndTasksTheyName) {
   TempContent temp;
   temp.Write("texts.json", R"({
-    "elements": {"wood": {"zh": "木头", "en": "Wood"}, "stone": {"en": "Stone"}},
+    "elements": {"wood": {"zh": "木头", "en": "Wood"}, "stone": {"en": "Stone"},
+                 "villager": {"zh": "村民", "en": "Villager", "enPlural": "Villagers"}},
     "tasks": {" get 5 WOOD ": {"name": {"zh": "获得 5 块木头", "en": "Get 5 wood"},
                                "description": {"zh": "砍树.", "en": "Chop."}}}
   })");
   const GameContent content = LoadGameContent(temp.Dir());
   EXPECT_EQ(content.elements[3].shownName, (ShownText{"木头", "Wood"}));
   EXPECT_EQ(content.elements[4].shownName, (ShownText{"", "Stone"}));  // the checker reports the gap
-  EXPECT_EQ(content.elements[0].shownName, ShownText{});
+  EXPECT_EQ(content.elements[0].shownName, (ShownText{"村民", "Villager"}));
+  EXPECT_EQ(content.elements[0].shownPlural, (ShownText{"村民", "Villagers"})) << "Chinese has no plural";
+  EXPECT_EQ(content.elements[3].shownPlural, (ShownText{"木头", "Wood"})) << "none given: the name";
+  EXPECT_EQ(content.elements[5].shownName, ShownText{});
   const Task_& wood = content.tasks.tasks[1];
   ASSERT_EQ(wood.taskName, "Get 5 wood");
   EXPECT_EQ(wood.shownName, (ShownText{"获得 5 块木头", "Get 5 wood"}));

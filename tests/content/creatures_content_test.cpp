@@ -2,29 +2,23 @@
 // every clone finds, and the game scene's battle manager and animal farm.
 #include <gtest/gtest.h>
 
+#include "installed_game_fixture.h"
 #include "content/content_service.h"
-#include "content/game_setup.h"
 #include "game/board/drag_hooks.h"
 #include "game/creatures/animal.h"
 #include "game/creatures/battle_manager.h"
 #include "game/creatures/human.h"
 #include "platform/core/app.h"
-#include "platform/publisher/fake_publisher.h"
 #include "platform/render/animator.h"
-#include "platform/store/preference_store.h"
 #include "platform/ui/slider.h"
 
 namespace cb {
 namespace {
 
-class CreaturesContentTest : public ::testing::Test {
+class CreaturesContentTest : public InstalledGameFixture {
  protected:
+  CreaturesContentTest() : InstalledGameFixture(3) {}
   void SetUp() override {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    options.seed = 3;
-    InstallGame(app, std::move(options));
     ASSERT_TRUE(app.LoadSceneNow("CityBuilder"));
     app.Frame(1 / 60.f);
   }
@@ -32,7 +26,6 @@ class CreaturesContentTest : public ::testing::Test {
   GameObject* CloneKind(int kind) {
     return app.Clone(*Book().Template(kind), {-10.f, 0.5f, -10.f}, glm::quat(1, 0, 0, 0));
   }
-  App app;
 };
 
 TEST_F(CreaturesContentTest, AnimalsCarryTheirAuthoredSettingsAndSpoils) {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "installed_game_fixture.h"
 #include "content/content_service.h"
-#include "content/game_setup.h"
 #include "game/board/draggable_object.h"
 #include "game/goals/blueprint.h"
 #include "game/persistence/city_builder_initializer.h"
@@ -18,9 +18,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/publisher/fake_publisher.h"
 #include "platform/store/player_prefs.h"
-#include "platform/store/preference_store.h"
 
 namespace cb {
 namespace {
@@ -28,14 +26,10 @@ namespace {
 constexpr int kPieces = 600;
 constexpr int kColumns = 25;
 
-class CrowdedSaveRoundTrip : public ::testing::Test {
+class CrowdedSaveRoundTrip : public InstalledGameFixture {
  protected:
+  CrowdedSaveRoundTrip() : InstalledGameFixture(5) {}
   void SetUp() override {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    options.seed = 5;
-    InstallGame(app, std::move(options));
     ASSERT_TRUE(app.LoadSceneNow("CityBuilder"));
     app.Frame(1 / 60.f);
   }
@@ -90,7 +84,6 @@ class CrowdedSaveRoundTrip : public ::testing::Test {
     return settled;
   }
 
-  App app;
 };
 
 TEST_F(CrowdedSaveRoundTrip, ALoadedCrowdedBoardWritesTheTextItWasLoadedFrom) {

@@ -3,35 +3,21 @@
 // when a recipe completes.
 #include <gtest/gtest.h>
 
+#include "installed_game_fixture.h"
 #include "content/content_service.h"
-#include "content/game_setup.h"
 #include "game/crafting/element_combiner.h"
-#include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
 #include "platform/core/language.h"
 #include "platform/core/scene.h"
-#include "platform/publisher/fake_publisher.h"
-#include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
 
 namespace cb {
 namespace {
 
-class FeedbackTest : public ::testing::Test {
+class FeedbackTest : public InstalledGameFixture {
  protected:
-  FeedbackTest() {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    auto backend = std::make_unique<NullAudioBackend>();
-    audio = backend.get();
-    options.audioBackend = std::move(backend);
-    options.seed = 5;
-    InstallGame(app, std::move(options));
+  FeedbackTest() : InstalledGameFixture(5) {
     EXPECT_TRUE(app.LoadSceneNow("CityBuilder"));
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
   }
   int Count(const std::string& name) {
     int n = 0;
@@ -47,9 +33,6 @@ class FeedbackTest : public ::testing::Test {
       if (o->name == "Coin Popup") return o->GetComponentInChildren<Text>(true)->text();
     return "";
   }
-
-  App app;
-  NullAudioBackend* audio = nullptr;
 };
 
 TEST_F(FeedbackTest, TheBoardAsLaidOutDoesNotPuffButAPieceShowingUpLaterDoes) {

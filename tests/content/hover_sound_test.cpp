@@ -1,14 +1,11 @@
 // Every button of the real game scene plays the hover sound as the pointer comes onto it.
 #include <gtest/gtest.h>
 
-#include "content/game_setup.h"
+#include "installed_game_fixture.h"
 #include "content/scenes/hover_relay.h"
-#include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
-#include "platform/publisher/fake_publisher.h"
-#include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/rect_transform.h"
@@ -16,22 +13,11 @@
 namespace cb {
 namespace {
 
-class HoverSoundTest : public ::testing::Test {
+class HoverSoundTest : public InstalledGameFixture {
  protected:
   HoverSoundTest() {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    auto backend = std::make_unique<NullAudioBackend>();
-    audio = backend.get();
-    options.audioBackend = std::move(backend);
-    options.seed = 1;
-    InstallGame(app, std::move(options));
     EXPECT_TRUE(app.LoadSceneNow("CityBuilder"));
     Step(30);  // past the scene-start mute
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
   }
   std::vector<GameObject*> Buttons() {
     std::vector<GameObject*> buttons;
@@ -39,9 +25,6 @@ class HoverSoundTest : public ::testing::Test {
       if (o->GetComponent<Button>()) buttons.push_back(o.get());
     return buttons;
   }
-
-  App app;
-  NullAudioBackend* audio = nullptr;
 };
 
 TEST_F(HoverSoundTest, EveryButtonOfTheGameScenePlaysTheHoverSound) {

@@ -205,7 +205,7 @@ TEST_F(HudSceneTest, ThePausePanelThePauseMenuAndTheMenuButtonAreToldApart) {
   ClickOn("Pause Menu Button");
   const std::string menuTitle = TextOf("Pause Menu Title");
   EXPECT_EQ(menuTitle, captionOf("Pause Menu Button"));
-  EXPECT_EQ(app.Find("Pause Menu Card")->FindChild("Title Icon")->GetComponent<Image>()->sprite, iconOf("Pause Menu Button"));
+  EXPECT_EQ(app.Find("Pause Menu Header")->FindChild("Title Icon")->GetComponent<Image>()->sprite, iconOf("Pause Menu Button"));
   ClickOn("Resume Game Button");
   ClickOn("Pause Button");
   EXPECT_EQ(app.Find("Pause Panel Card")->FindChild("Title Icon")->GetComponent<Image>()->sprite, iconOf("Pause Button"));
@@ -263,6 +263,18 @@ TEST_P(OpenPanels, NeverCoverTheCountersAndHoldEveryBlueprint) {
     EXPECT_TRUE(r.x >= panel.x && r.xMax() <= panel.xMax() && r.y >= panel.y && r.yMax() <= panel.yMax())
         << card->GetComponentInChildren<Text>()->text() << " lies outside the panel";
   }
+}
+
+// The last villager gone: the game-over card, with the run's summary, fits below the counters.
+TEST_P(OpenPanels, TheGameOverCardFitsBelowTheCounters) {
+  const Rect counters = RectOf("Top Bar");
+  app.Find("Popup Canvas")->FindChild("Game Over Panel")->SetActive(true);
+  Step();
+  const Rect card = RectOf("Game Over Card");
+  EXPECT_GE(card.y, counters.yMax()) << "the card covers the counters";
+  EXPECT_LE(card.yMax(), static_cast<float>(Screen::height));
+  EXPECT_GE(card.x, 0.f);
+  EXPECT_LE(card.xMax(), static_cast<float>(Screen::width));
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, OpenPanels, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{844, 390}),

@@ -5,17 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "content/game_setup.h"
+#include "installed_game_fixture.h"
 #include "game/presentation/language_setting.h"
 #include "game/menus/pause_menu.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
 #include "platform/core/language.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/publisher/fake_publisher.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -25,21 +23,8 @@
 namespace cb {
 namespace {
 
-class MenuScenesTest : public ::testing::Test {
+class MenuScenesTest : public InstalledGameFixture {
  protected:
-  MenuScenesTest() {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    auto backend = std::make_unique<NullAudioBackend>();
-    audio = backend.get();
-    options.audioBackend = std::move(backend);
-    options.seed = 1;
-    InstallGame(app, std::move(options));
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
-  }
   void Click(const std::string& name) {
     GameObject* object = app.Find(name);
     ASSERT_NE(object, nullptr) << name;
@@ -73,9 +58,6 @@ class MenuScenesTest : public ::testing::Test {
     }
     return wrong;
   }
-
-  App app;
-  NullAudioBackend* audio = nullptr;
 };
 
 TEST_F(MenuScenesTest, TheMenuShowsItsButtonsAndAppliesTheStoredVolumesAtOnce) {
@@ -171,6 +153,7 @@ TEST_F(MenuScenesTest, BothSettingsPanelsSwitchTheLanguageOfEveryTextAtOnceAndSt
   EXPECT_EQ(CurrentLanguage(), Language::Chinese);
   EXPECT_EQ(PlayerPrefs::GetString(kLanguageKey), "zh");
   EXPECT_EQ(app.Find("Day Text")->GetComponent<Text>()->text(), "第1天");
+  Click("Close Pause Settings Button");  // the pause menu's card is away while the settings are open
   EXPECT_EQ(Caption("Resume Game Button"), "继续游戏");
   EXPECT_EQ(OutOfLanguage(), std::vector<std::string>{});
 }

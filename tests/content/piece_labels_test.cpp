@@ -2,32 +2,22 @@
 // blueprint's included, with the sale price under the name.
 #include <gtest/gtest.h>
 
+#include "installed_game_fixture.h"
 #include "content/content_service.h"
-#include "content/game_setup.h"
 #include "game/board/draggable_object.h"
 #include "game/board/hover_label.h"
 #include "platform/core/app.h"
 #include "platform/core/language.h"
-#include "platform/publisher/fake_publisher.h"
-#include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
 
 namespace cb {
 namespace {
 
-class PieceLabelsTest : public ::testing::Test {
+class PieceLabelsTest : public InstalledGameFixture {
  protected:
-  PieceLabelsTest() {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    options.seed = 3;
-    InstallGame(app, std::move(options));
+  PieceLabelsTest() : InstalledGameFixture(3) {
     EXPECT_TRUE(app.LoadSceneNow("CityBuilder"));
     Step(2);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
   }
   GameObject* Place(int kind, float x, float z) {
     const GameObject* tmpl = ContentService::Current()->recipeBook()->Template(kind);
@@ -40,7 +30,6 @@ class PieceLabelsTest : public ::testing::Test {
     return Label(piece)->FindChild(name)->GetComponent<Text>()->text();
   }
 
-  App app;
 };
 
 TEST_F(PieceLabelsTest, ABlueprintNamesItsProductsOnlyWhileHovered) {

@@ -77,7 +77,7 @@ TEST_F(RecipeHelpScene, AVillagerOverATreesCrownPreviewsTheChopAndAReleaseThereS
   EXPECT_TRUE(Report().target == Ref<GameObject>(tree->gameObject()));
   ASSERT_EQ(Report().starts.size(), 1u);
   EXPECT_EQ(Report().starts[0].recipeIndex, kChopRecipe);
-  EXPECT_EQ(Report().text, "木头 或 树苗 · 6 秒 · 用掉 树 (5 次)") << "the result is named before the release";
+  EXPECT_EQ(Report().text, "木头或树苗 · 6 秒 · 用掉 树 (5 次)") << "the result is named before the release";
   EXPECT_TRUE(PanelShown());
   EXPECT_TRUE(ElementCombiner::Instance->activeCombinations.empty()) << "nothing starts before the release";
 
@@ -118,7 +118,7 @@ TEST_F(RecipeHelpScene, HoveringAPieceListsTheKnownRecipesItTakesPartIn) {
   Frames(1);
   ASSERT_EQ(Report().mode, "hover");
   EXPECT_EQ(Report().recipes, std::vector<int>{kChopRecipe});
-  EXPECT_EQ(Report().text, "木头 或 树苗 = 1 村民 + 1 树");
+  EXPECT_EQ(Report().text, "木头或树苗 = 1 村民 + 1 树");
   EXPECT_TRUE(PanelShown());
 }
 

@@ -4,41 +4,22 @@
 
 #include <cmath>
 
-#include "content/game_setup.h"
+#include "installed_game_fixture.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/null_audio_backend.h"
 #include "platform/core/app.h"
-#include "platform/publisher/fake_publisher.h"
 #include "platform/store/player_prefs.h"
-#include "platform/store/preference_store.h"
 
 namespace cb {
 namespace {
 
-class SceneStartMuteTest : public ::testing::Test {
+class SceneStartMuteTest : public InstalledGameFixture {
  protected:
-  SceneStartMuteTest() {
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.publisher = std::make_unique<FakePublisher>();
-    auto backend = std::make_unique<NullAudioBackend>();
-    audio = backend.get();
-    options.audioBackend = std::move(backend);
-    options.seed = 1;
-    InstallGame(app, std::move(options));
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.Frame(1 / 60.f);
-  }
   static float SfxDb() {
     float dB = 123.f;
     AudioSystem::Current()->mixer()->GetFloat(AudioMixer::kSfxVolume, dB);
     return dB;
   }
-
-  App app;
-  NullAudioBackend* audio = nullptr;
 };
 
 TEST_F(SceneStartMuteTest, TheGameSceneAsTheFirstSceneMutesThenRestoresTheStoredVolume) {

@@ -3,8 +3,6 @@
 // elements on it and the interface's labels where the program says they are.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -17,36 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/picture.h"
 #include "e2e/program_runner.h"
 
 namespace cb::test {
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // The mean colour of a 5x5 patch, 0..1.
-  std::array<float, 3> At(float x, float y) const {
-    std::array<float, 3> sum{0, 0, 0};
-    int n = 0;
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx) {
-        int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
-        if (px < 0 || py < 0 || px >= width || py >= height) continue;
-        const unsigned char* p = &rgb[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 3];
-        for (int k = 0; k < 3; ++k) sum[k] += p[k] / 255.f;
-        ++n;
-      }
-    for (float& v : sum) v /= static_cast<float>(std::max(n, 1));
-    return sum;
-  }
-};
-
-float Distance(const std::array<float, 3>& a, const std::array<float, 3>& b) {
-  float d = 0;
-  for (int k = 0; k < 3; ++k) d += (a[k] - b[k]) * (a[k] - b[k]);
-  return std::sqrt(d);
-}
 
 bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
@@ -71,11 +44,7 @@ class ShotOfTheGameScene {
     if (run.exitCode != 0 && !std::filesystem::exists(png))
       GTEST_SKIP() << "neither SDL's off-screen driver nor xvfb-run can make an OpenGL context here: " << run.err;
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    int n = 0;
-    unsigned char* data = stbi_load(png.c_str(), &picture.width, &picture.height, &n, 3);
-    ASSERT_NE(data, nullptr) << png;
-    picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
-    stbi_image_free(data);
+    ASSERT_TRUE(picture.Load(png)) << png;
     std::ifstream in(png + ".json");
     ASSERT_TRUE(in) << "no probe next to the picture";
     probe = nlohmann::json::parse(in);
@@ -175,17 +144,34 @@ TEST_P(BoardLayout, StartingPiecesAndLandingSpotsAreClearOfTheInterface) {
   }
   EXPECT_GE(pieces, 10) << "the starting board is drawn";
 
+  // Every kind that can land in an area, standing anywhere in it and drawn to the top of its name
+  // label, is on the screen and under no interface element.
   ASSERT_EQ(probe["landing"].size(), 2u) << "reward and purchase areas";
+  const Box window(nlohmann::json{{"x", 0}, {"y", 0}, {"width", GetParam().width}, {"height", GetParam().height}});
   for (const auto& area : probe["landing"]) {
-    Box outer(area["outer"]);
-    for (const auto& p : probe["panels"]) {
-      Box panel(p["rect"]);
-      // A purchase lands outside the shop's excluded centre: a panel wholly inside it is not in the way.
-      bool inHole = area.contains("inner") && panel.Inside(Box(area["inner"]));
-      EXPECT_FALSE(panel.Overlaps(outer) && !inHole)
-          << p["object"] << " " << panel << " covers where a " << area["name"] << " can land " << outer;
+    ASSERT_FALSE(area["bands"].empty()) << area["name"] << " has room";
+    ASSERT_FALSE(area["kinds"].empty()) << area["name"];
+    for (const auto& band : area["bands"]) {
+      const Box drawn(band["drawn"]);
+      const Box ground(band["rect"]);
+      EXPECT_TRUE(ground.Inside(drawn)) << "the drawn pieces cover the ground they stand on";
+      EXPECT_LT(drawn.y0, ground.y0 - 20) << "the drawn box reaches above the ground: the pieces' height and labels";
+      EXPECT_TRUE(drawn.Inside(window)) << area["name"] << " " << drawn << " runs off the window";
+      for (const auto& p : probe["panels"]) {
+        const Box panel(p["rect"]);
+        EXPECT_FALSE(panel.Overlaps(drawn)) << p["object"] << " " << panel << " covers a " << area["name"]
+                                            << " landing there, drawn " << drawn << " over ground " << ground;
+      }
     }
   }
+}
+
+// However small the window, no text of the interface is drawn below the smallest size a phone's
+// screen reads at arm's length.
+TEST_P(BoardLayout, NoTextIsDrawnBelowElevenPixels) {
+  ASSERT_FALSE(probe["labels"].empty());
+  for (const auto& label : probe["labels"])
+    EXPECT_GE(label["pixelSize"].get<float>(), 11.f - 1e-3f) << label["object"] << " \"" << label["text"].get<std::string>() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, BoardLayout, ::testing::Values(WindowSize{1280, 720}, WindowSize{844, 390}),

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"line feeds and carriage returns", "等级 1\r\n（完成）", 10, {"等级 1", "（完成）"}},
         WrapCase{"no width: line feeds only", "一二三四五六\n七", 0, {"一二三四五六", "七"}},
         WrapCase{"an empty paragraph stays a line", "a\n\nb", 5, {"a", "", "b"}},
-        WrapCase{"mixed: a number stays with its word", "花 1 枚金币", 4, {"花 1", "枚金币"}}),
+        WrapCase{"mixed: a number stays with its word", "花 1 枚金币", 4, {"花 1", "枚金币"}},
+        WrapCase{"a last character never stands alone", "一二三四五", 4, {"一二三", "四五"}},
+        WrapCase{"the shop caption on a phone", "使用 1 枚硬币购买新物品", 6, {"使用 1 枚", "硬币购买新", "物品"}},
+        WrapCase{"a lone letter takes its neighbour word", "one two x", 7, {"one", "two x"}},
+        WrapCase{"a line of two keeps both", "一二三", 2, {"一二", "三"}}),
     [](const auto& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

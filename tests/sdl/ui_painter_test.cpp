@@ -136,6 +136,9 @@ TEST_F(UiPainterTest, SmallLabelsDrawFromASmallFaceThatHoldsTheirCharacters) {
       }
     }
   EXPECT_EQ(runtime->fonts().FaceFor("浆果", 20.f), runtime->fonts().interfaceFont()) << "from 18 px on, the interface face";
+  // The smallest text there is (11 px, see Text::kSmallestWindowPixels) from a face baked near 11.
+  for (const std::string& t : texts)
+    EXPECT_LE(runtime->fonts().FaceFor(t, Text::kSmallestWindowPixels)->FontSize, UiFonts::kTinyFacePixels) << t;
 
   // A caption measured on the small face is as wide as on the interface face, so it wraps at the
   // same place (a line that just fits keeps fitting).

@@ -19,7 +19,6 @@ using DragTest = DragFixture;
 
 TEST_F(DragTest, DropPlacesTheElementHalfAUnitAboveTheGroundAndStartsMatchingThere) {
   GameObject* stone = Spawn(kStone, {1.f, 0.f, 0.f});
-  // Created last, so its write of the camera switch is the frame's last one.
   GameObject* wood = Spawn(kWood, {-4.f, 0.f, 0.f});
   Frames(3);
   const glm::vec3 target{2.f, 0.f, 0.5f};
@@ -48,6 +47,19 @@ TEST_F(DragTest, DropPlacesTheElementHalfAUnitAboveTheGroundAndStartsMatchingThe
 
   Seconds(1.2f);
   EXPECT_EQ(CountOf(kBerry), 1) << "the combination completes";
+}
+
+TEST_F(DragTest, TheCameraStaysStillWhileAnyPieceIsCarriedWhicheverUpdatesLast) {
+  GameObject* carried = Spawn(kWood, {-4.f, 0.f, 0.f});
+  Spawn(kStone, {3.f, 0.f, 0.f});  // created later, so it updates after the carried piece
+  Frames(3);
+  PressOn(carried);
+  DragTo({0.f, 0.f, 2.f});
+  Frames(2);
+  EXPECT_FALSE(cameraControl->enabled());
+  Release();
+  Frames(1);
+  EXPECT_TRUE(cameraControl->enabled());
 }
 
 TEST_F(DragTest, PressAndReleaseWithoutMovingPlacesOnTheGroundUnderThePointer) {

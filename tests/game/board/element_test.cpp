@@ -24,8 +24,8 @@ TEST_F(ElementTest, FoodIsAddedOnStartAndWithdrawnOnRemoval) {
   EXPECT_TRUE(gameManager->berryList.empty()) << "nothing before the first frame";
   Frame();
   ASSERT_EQ(gameManager->berryList.size(), 1u) << "kind 5 is not food";
-  EXPECT_EQ(gameManager->berryList[0].feedPower, 3);
-  EXPECT_EQ(gameManager->berryList[0].berryGO.Get(), bread->gameObject());
+  EXPECT_EQ(gameManager->berryList.front().feedPower, 3);
+  EXPECT_EQ(gameManager->berryList.front().berryGO.Get(), bread->gameObject());
   EXPECT_EQ(gameManager->totalBerryFeedPower, 3);
 
   Remove(bread->gameObject());
@@ -41,7 +41,7 @@ TEST_F(ElementTest, AnElementRemovedBeforeItStartedWithdrawsNothing) {
   app.RemoveNow(berry->gameObject());
   Frame();
   ASSERT_EQ(gameManager->berryList.size(), 1u);
-  EXPECT_EQ(gameManager->berryList[0].feedPower, 1);
+  EXPECT_EQ(gameManager->berryList.front().feedPower, 1);
   EXPECT_EQ(gameManager->totalBerryFeedPower, 1);
 }
 

@@ -94,6 +94,40 @@ TEST_F(ChartTest, TheMealChartShowsEachOfTheLastDaysMadeAgainstNeededWithItsVill
   EXPECT_LT(made.front()->anchorMin.x, made.back()->anchorMin.x) << "the newest day on the right";
 }
 
+// The villagers are counted on a row of their own, labelled and below the day names, never among
+// the food bars where "20 villagers" would read as 20 food on the bars' scale.
+TEST_F(ChartTest, TheMealChartCountsTheVillagersOnALabelledRowOfTheirOwnBelowTheFood) {
+  Chronicle c;
+  for (int day = 1; day <= 3; ++day) c.KeepDay(Day(day, 4, 6, 20));
+  ChartCanvas canvas(area);
+  DrawMealChart(canvas, c);
+  float foodBottom = 1.f, dayNames = 1.f, villagersTop = 0.f;
+  bool rowLabel = false;
+  for (GameObject* piece : Drawn(area)) {
+    const RectTransform* rect = piece->GetComponent<RectTransform>();
+    if (const auto* image = piece->GetComponent<Image>(); image && piece->name == "Chart Box")
+      foodBottom = std::min(foodBottom, rect->anchorMin.y);
+    const Text* text = piece->GetComponent<Text>();
+    if (text && text->text().rfind("第", 0) == 0) dayNames = std::min(dayNames, rect->anchorMin.y);
+    const glm::vec4 color = text ? text->color : piece->GetComponent<Image>()->color;
+    if (color != chart::Villagers) continue;
+    villagersTop = std::max(villagersTop, rect->anchorMax.y);
+    rowLabel = rowLabel || (text && text->text() == "村民");
+  }
+  EXPECT_TRUE(rowLabel) << "the row says whose count it is";
+  EXPECT_LT(villagersTop, dayNames) << "below the day names";
+  EXPECT_LT(dayNames, foodBottom);
+  const std::vector<std::string> labels = Labels(area);
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "20"), 3) << "each day's count";
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "村民"), 1) << "one label for the row, none in the food legend";
+
+  SetCurrentLanguage(Language::English);
+  DrawMealChart(canvas, c);
+  EXPECT_TRUE(Has(Labels(area), "Villagers"));
+  EXPECT_TRUE(Has(Labels(area), "Day 3"));
+  SetCurrentLanguage(Language::Chinese);
+}
+
 TEST_F(ChartTest, TheMealChartIsDrawnAfreshEachTime) {
   Chronicle c;
   c.KeepDay(Day(1, 3, 6, 3));

@@ -61,6 +61,26 @@ TEST_F(CombinationTest, ADestructibleIngredientOfTwoUsesGivesTwoCyclesThenFreesT
   EXPECT_EQ(OnBoard(5).size(), 2u) << "exactly two cycles";
 }
 
+// The combiner keeps a book's matching order between drops; a book handed to it later is matched
+// by its own order, not by the one kept for the book before.
+TEST_F(CombinationTest, ABookHandedOverLaterIsMatchedByItsOwnOrder) {
+  LoadWork();
+  Drop();
+  ASSERT_TRUE(Working(villager)) << "the first book's recipe started";
+  OnElementPickedUp.Raise(node);
+  ASSERT_TRUE(combiner->activeCombinations.empty());
+  // The new book lists a larger recipe first that this drop cannot form, then the same work with
+  // another result: an order kept from the old book would try only the unformable one.
+  auto other = std::make_shared<RecipeBook>(*book);
+  Recipe larger{{0, 7, 7}, {5}, {}, 1.f};
+  Recipe work{{0, 7}, {6}, {}, 1.f};
+  other->recipes = {larger, work};
+  combiner->recipeBook = other;
+  Drop();
+  EXPECT_TRUE(Working(villager)) << "the new book's recipe started";
+  EXPECT_GT(FramesUntilResult(6), 0) << "with the new book's result";
+}
+
 TEST_F(CombinationTest, NonDestructibleIngredientsRepeatUntilOneIsPickedUp) {
   LoadWork();
   Drop();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "../board/board_fixture.h"
+#include "game/board/recipe_words.h"
 #include "game/crafting/drop_preview.h"
 #include "platform/core/language.h"
 
@@ -34,7 +35,13 @@ class DropPreviewTest : public BoardFixture {
                                            {kHouse, "房子"}, {kSapling, "树苗"}, {kBerry, "浆果"}};
     const std::map<int, std::string> en = {{kVillager, "villager"}, {kTree, "tree"}, {kWood, "wood"}, {kStone, "stone"},
                                            {kHouse, "house"}, {kSapling, "sapling"}, {kBerry, "berry"}};
-    name = [zh, en](int kind) { return (CurrentLanguage() == Language::English ? en : zh).at(kind); };
+    const std::map<int, std::string> enPlural = {{kVillager, "villagers"}, {kTree, "trees"}, {kWood, "wood"},
+                                                 {kStone, "stone"}, {kHouse, "houses"}, {kSapling, "saplings"},
+                                                 {kBerry, "berries"}};
+    name = [zh, en, enPlural](int kind, int count) {
+      if (CurrentLanguage() != Language::English) return zh.at(kind);
+      return (count == 1 ? en : enPlural).at(kind);
+    };
   }
   std::vector<Element*> Pile(std::initializer_list<int> kinds) {
     std::vector<Element*> pile;
@@ -55,7 +62,7 @@ TEST_F(DropPreviewTest, ADropThatWouldStartARecipeNamesItsResultsTimeAndWhatItUs
   EXPECT_EQ(preview.starts[0].recipeIndex, kChop);
   EXPECT_EQ(preview.starts[0].ingredients, (std::vector<Element*>{villager, pile[0]}));
   EXPECT_TRUE(preview.missing.empty());
-  EXPECT_EQ(DescribePreview(*book, preview, name), "木头 或 树苗 · 6 秒 · 用掉 树 (5 次)");
+  EXPECT_EQ(DescribePreview(*book, preview, name), "木头或树苗 · 6 秒 · 用掉 树 (5 次)");
   SetCurrentLanguage(Language::English);
   EXPECT_EQ(DescribePreview(*book, preview, name), "wood or sapling · 6 s · uses up tree (5 uses)");
 }
@@ -104,7 +111,33 @@ TEST_F(DropPreviewTest, HoveringAPieceListsTheKnownRecipesItTakesPartIn) {
   knownRecipes = {kChop, kHouseRecipe};
   EXPECT_EQ(KnownRecipesWith(*book, kStone, known), std::vector<int>{kHouseRecipe});
   EXPECT_EQ(KnownRecipesWith(*book, kVillager, known), std::vector<int>{kChop});
-  EXPECT_EQ(DescribeRecipes(*book, {kChop, kHouseRecipe}, name), "木头 或 树苗 = 1 村民 + 1 树\n房子 = 3 木头 + 2 石头");
+  EXPECT_EQ(DescribeRecipes(*book, {kChop, kHouseRecipe}, name), "木头或树苗 = 1 村民 + 1 树\n房子 = 3 木头 + 2 石头");
+}
+
+
+// Where a count comes before a name, English says it in the plural; Chinese has none. Alternatives
+// join as on the blueprint labels: "或" with no spaces, " or " in English.
+TEST_F(DropPreviewTest, CountsAboveOneTakeThePluralAndAlternativesJoinLikeTheBlueprintLabels) {
+  Recipe family;
+  family.ingredientIndexes = {kHouse, kVillager, kVillager};
+  family.resultIndexes = {kVillager};
+  family.timeToMake = 60.f;
+  Recipe basket;
+  basket.ingredientIndexes = {kVillager, kTree};
+  basket.resultIndexes = {kBerry, kBerry};
+  basket.spawnAllResults = true;
+  basket.timeToMake = 5.f;
+  book->recipes.push_back(family);
+  book->recipes.push_back(basket);
+  const int familyRecipe = 2, basketRecipe = 3;
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(DescribeRecipes(*book, {familyRecipe, kHouseRecipe, kChop}, name),
+            "villager = 1 house + 2 villagers\nhouse = 3 wood + 2 stone\nwood or sapling = 1 villager + 1 tree");
+  EXPECT_EQ(DescribeResults(book->recipes[basketRecipe], name), "2 berries");
+  SetCurrentLanguage(Language::Chinese);
+  EXPECT_EQ(DescribeRecipes(*book, {familyRecipe}, name), "村民 = 1 房子 + 2 村民");
+  EXPECT_EQ(DescribeResults(book->recipes[basketRecipe], name), "2 浆果");
+  EXPECT_EQ(DescribeResults(book->recipes[kChop], name), "木头" + ProductSeparator() + "树苗");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/menus/menu_manager.h"
+#include "game/chronicle/run_seed.h"
 #include "game/menus/menus_fixture.h"
 #include "platform/core/log.h"
 #include "platform/core/system_browser.h"
@@ -152,6 +153,16 @@ TEST_F(MenuManagerTest, CancellingTheNewGameKeepsTheSaveAndTheMenu) {
   EXPECT_EQ(PlayerPrefs::GetInt("LoadGame", 0), 1);
   EXPECT_TRUE(loadButton->activeSelf());
   EXPECT_TRUE(publisher->Calls().empty()) << "no interstitial for a question";
+}
+
+TEST_F(MenuManagerTest, ASeedTypedForADeclinedNewGameDoesNotSeedTheNextOne) {
+  PlayerPrefs::SetString("SaveGameData", "{\"objects\":[]}");
+  LoadMenu();
+  RunSeed::pending = 4242u;  // what the seed pad leaves before it asks for a new game
+  menu->NewGame();
+  ASSERT_TRUE(confirmation->activeSelf());
+  menu->CancelNewGame();
+  EXPECT_FALSE(RunSeed::pending.Get().has_value());
 }
 
 TEST_F(MenuManagerTest, WithoutASavedGameNewGameStartsWithoutAsking) {

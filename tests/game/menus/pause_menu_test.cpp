@@ -78,6 +78,29 @@ TEST_F(PauseMenuTest, TheButtonsPauseResumeAndOpenTheSettings) {
   EXPECT_EQ(audio->CountPlayed("click"), 4);
 }
 
+// The settings panel opens over the menu: the menu's card is away while they are open and back when
+// they close, and a pause after leaving with the settings open shows it again.
+TEST_F(PauseMenuTest, TheMenuCardMakesWayForTheSettings) {
+  GameObject* card = app.CreateObject("Pause Menu Card", menuPanel);
+  pause->menuCard = card;
+  pause->PauseGame();
+  EXPECT_TRUE(card->ActiveInHierarchy());
+  pause->OpenSettings();
+  EXPECT_TRUE(settingsPanel->activeSelf());
+  EXPECT_TRUE(menuPanel->activeSelf()) << "the dimmed board stays behind the settings";
+  EXPECT_FALSE(card->ActiveInHierarchy());
+  pause->CloseSettings();
+  EXPECT_TRUE(card->ActiveInHierarchy());
+
+  pause->OpenSettings();
+  Press(Key::Escape);
+  Step();
+  ASSERT_FALSE(pause->isPaused);
+  pause->PauseGame();
+  EXPECT_FALSE(settingsPanel->activeSelf());
+  EXPECT_TRUE(card->ActiveInHierarchy());
+}
+
 // Another part's stop is not the menu's own: two presses leave the game running.
 TEST_F(PauseMenuTest, TwoEscapesWhileTheHungerScreenHoldsTimeLeaveItRunning) {
   Time::timeScale = 0.f;

@@ -1,4 +1,5 @@
-// The piece label on show rises above a bar its text would cover on the screen, and only then.
+// The piece label on show rises above a bar its text would cover on the screen, and only then, and
+// moves out from under the interface drawn over the board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +8,9 @@
 #include "game/board/drag_fixture.h"
 #include "game/board/hover_label.h"
 #include "game/presentation/label_clearance.h"
+#include "platform/core/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -124,6 +127,107 @@ TEST_F(LabelClearanceTest, ALabelThatMakesWayForAnotherGoesBackToItsOwnHeight) {
   app.Remove(bar);
   Show(piece);
   EXPECT_FLOAT_EQ(LabelHeight(piece), kLabelHeight) << "the bar has gone";
+}
+
+// A screen panel over where the label would be (the top strip over a piece at the board's far edge,
+// a bottom row over one at the near edge, a column beside one by a side): the text moves out from
+// under it the shortest way, and goes back when the panel is gone.
+enum class PanelAt { Above, Below, Beside };
+
+struct PanelCase {
+  const char* name;
+  PanelAt at;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelUnderThePanelTest : public LabelClearanceTest, public ::testing::WithParamInterface<PanelCase> {
+ protected:
+  GameObject* ScreenPanel(const Box& at) {
+    GameObject* canvas = app.CreateObject("Canvas");
+    auto* c = canvas->AddComponent<Canvas>();
+    c->scaleWithScreenSize = false;
+    canvas->AddComponent<RectTransform>();
+    GameObject* panel = app.CreateObject("Top Bar", canvas);
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.f, 1.f};  // from the top-left corner, y down
+    rect->anchoredPosition = {at.x0, -at.y0};
+    rect->sizeDelta = {at.x1 - at.x0, at.y1 - at.y0};
+    panel->AddComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.9f};
+    return canvas;
+  }
+  // A strip the whole screen wide over the text's top half or a row over its bottom half (each well
+  // short of a screen-filling backdrop), or a column over its left half reaching well past it.
+  static Box PanelOver(const Box& text, PanelAt at) {
+    const float width = static_cast<float>(Screen::width);
+    const float middleY = (text.y0 + text.y1) / 2.f;
+    switch (at) {
+      case PanelAt::Above: return {0.f, 0.f, width, middleY};
+      case PanelAt::Below: return {0.f, middleY, width, text.y1 + 60.f};
+      case PanelAt::Beside: return {0.f, text.y0 - 200.f, (text.x0 + text.x1) / 2.f, text.y1 + 200.f};
+    }
+    return {};
+  }
+  static bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+};
+
+TEST_P(LabelUnderThePanelTest, TheTextMovesOutFromUnderTheInterface) {
+  Show(piece);
+  const Box own = TextOnScreen(piece);
+  const Box panel = PanelOver(own, GetParam().at);
+  GameObject* canvas = ScreenPanel(panel);
+  Frames(2);
+  const Box moved = TextOnScreen(piece);
+  EXPECT_FALSE(Overlap(moved, panel)) << "clear of the panel";
+  switch (GetParam().at) {
+    case PanelAt::Above:
+      EXPECT_GE(moved.y0, panel.y1);
+      EXPECT_LT(moved.y0, panel.y1 + 10.f) << "just below";
+      break;
+    case PanelAt::Below:
+      EXPECT_LE(moved.y1, panel.y0);
+      EXPECT_GT(moved.y1, panel.y0 - 10.f) << "just above";
+      break;
+    case PanelAt::Beside:
+      EXPECT_GE(moved.x0, panel.x1);
+      EXPECT_LT(moved.x0, panel.x1 + 10.f) << "just aside";
+      EXPECT_NEAR(moved.y0, own.y0, 1.f) << "at its own height";
+      break;
+  }
+  app.Remove(canvas);
+  Frames(2);
+  const Box back = TextOnScreen(piece);
+  EXPECT_NEAR(back.y0, own.y0, 0.5f);
+  EXPECT_NEAR(back.x0, own.x0, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, LabelUnderThePanelTest,
+                         ::testing::Values(PanelCase{"TopStrip", PanelAt::Above}, PanelCase{"BottomRow", PanelAt::Below},
+                                           PanelCase{"SideColumn", PanelAt::Beside}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A piece at the board's far edge whose name already pokes above the window, under the top strip:
+// the way out is down below the strip, never up and further off the screen.
+TEST_F(LabelUnderThePanelTest, AtTheWindowsTopTheTextComesDownBelowTheStrip) {
+  // Move the piece away until its text's bottom is just inside the window's top edge.
+  const Box own = TextOnScreen(piece);
+  const float pixelsPerUnit = own.y0 - [&] {
+    piece->transform().SetPosition(piece->transform().Position() + glm::vec3(0.f, 0.f, 1.f));
+    const float y = TextOnScreen(piece).y0;
+    piece->transform().SetPosition(piece->transform().Position() - glm::vec3(0.f, 0.f, 1.f));
+    return y;
+  }();
+  ASSERT_GT(pixelsPerUnit, 0.f) << "farther away is higher on the screen";
+  piece->transform().SetPosition(piece->transform().Position() + glm::vec3(0.f, 0.f, (own.y1 - 6.f) / pixelsPerUnit));
+  const Box atTheTop = TextOnScreen(piece);
+  ASSERT_LT(atTheTop.y0, 0.f);
+  ASSERT_NEAR(atTheTop.y1, 6.f, 1.f);
+  const Box strip{0.f, 2.f, static_cast<float>(Screen::width), 60.f};
+  ScreenPanel(strip);
+  Show(piece);
+  const Box moved = TextOnScreen(piece);
+  EXPECT_GE(moved.y0, strip.y1) << "below the strip";
+  EXPECT_LT(moved.y0, strip.y1 + 10.f) << "just below";
 }
 
 struct WidthCase {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board/element.h"
+#include "game/board/landing_spots.h"
 #include "game/board/recipe_book.h"
 #include "game/settlement/reward_manager.h"
 #include "game/settlement_scene.h"
@@ -147,6 +148,32 @@ TEST_F(RewardTest, GrantedElementsLandWithinTenUnitsAtHeightTwoAndBounce) {
   EXPECT_GT(xs.size(), 30u) << "a fresh position for each element";
 }
 
+// The scene keeps rewards where its view shows them clear of the interface: the square cut down
+// to that area, and all of the cut-down square used.
+TEST_F(RewardTest, GrantedElementsLandInTheSquareCutDownToTheRewardArea) {
+  Random::Seed(12);
+  LoadAndStart();
+  p.gm->rewardArea = {-12.f, 4.f, -10.f, 7.f};
+  p.peopleText->SetText("100");
+  publisher->DeliverReward("key_G_RewardAddBerries");
+  const std::vector<Element*> granted = OnBoard(6);
+  ASSERT_EQ(granted.size(), 200u);
+  float minX = 99.f, maxX = -99.f, maxZ = -99.f;
+  for (Element* e : granted) {
+    const glm::vec3 at = e->gameObject()->transform().Position();
+    EXPECT_GE(at.x, -10.f);
+    EXPECT_LE(at.x, 4.f);
+    EXPECT_GE(at.z, -10.f);
+    EXPECT_LE(at.z, 7.f);
+    minX = std::min(minX, at.x);
+    maxX = std::max(maxX, at.x);
+    maxZ = std::max(maxZ, at.z);
+  }
+  EXPECT_LT(minX, -9.f);
+  EXPECT_GT(maxX, 3.f);
+  EXPECT_GT(maxZ, 6.f);
+}
+
 TEST_F(RewardTest, GrantedElementsNeverLandOnAVillagerOrInTheVolcano) {
   Random::Seed(5);
   LoadAndStart();
@@ -168,7 +195,7 @@ TEST_F(RewardTest, GrantedElementsNeverLandOnAVillagerOrInTheVolcano) {
   ASSERT_EQ(granted.size(), 40u);
   for (Element* e : granted) {
     const glm::vec3 at = e->gameObject()->transform().Position();
-    EXPECT_GT(at.x, 0.f) << "not in the volcano";
+    EXPECT_GT(at.x, LandingNeedsOf(*e->gameObject(), 2.f).clearance) << "clear of the volcano by the bounce's reach";
     EXPECT_GT(glm::length(glm::vec2(at.x - worker.x, at.z - worker.z)), 1.f) << "not on the villager";
   }
 }

@@ -67,6 +67,40 @@ TEST_F(TutorialSequenceTest, ShowsOnePanelAtATimeInOrderAfterAMoment) {
   EXPECT_FALSE(button->activeSelf());
 }
 
+// A meal, game over or pause screen stops play: the tutorial on show steps away while any such
+// screen is up, with its "next" button, and comes back once they have all closed.
+TEST_F(TutorialSequenceTest, NoTutorialShowsWhileAModalScreenIsUp) {
+  GameObject* screens = app.CreateObject("Popups");
+  GameObject* meal = app.CreateObject("Meal Screen", screens);
+  GameObject* pause = app.CreateObject("Pause Menu", screens);
+  meal->SetActive(false);
+  pause->SetActive(false);
+  sequence->modalScreens = screens;
+  Step(61);
+  ASSERT_EQ(Shown(), 0b0001);
+
+  meal->SetActive(true);
+  Step();
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_EQ(sequence->Current(), nullptr);
+  EXPECT_FALSE(button->activeSelf());
+  pause->SetActive(true);
+  meal->SetActive(false);
+  Step();
+  EXPECT_EQ(Shown(), 0) << "another screen still covers play";
+  pause->SetActive(false);
+  Step();
+  EXPECT_EQ(Shown(), 0b0001);
+  EXPECT_TRUE(button->activeSelf());
+
+  done[0] = true;
+  meal->SetActive(true);
+  Step();
+  meal->SetActive(false);
+  Step();
+  EXPECT_EQ(Shown(), 0b0010) << "what was done meanwhile still counts";
+}
+
 TEST_F(TutorialSequenceTest, ASetAsidePanelMakesWayForTheNextForThisRun) {
   Step(61);
   ASSERT_EQ(Shown(), 0b0001);

@@ -8,6 +8,10 @@
 #include "game/goals/shop_level_hook.h"
 #include "game/goals/task_manager.h"
 #include "game/shop/shop_fixture.h"
+#include "game/board/landing_spots.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/core/random.h"
 
 namespace cb {
 namespace {
@@ -69,6 +73,64 @@ TEST_F(ShopFixture, EveryLandingPointIsInTheRingBetweenTheCentreAndTheRange) {
   }
 }
 
+// The scene keeps purchases where its view shows them clear of the interface: the band cut down to
+// that area. Here its far side lies inside the excluded centre, so nothing lands beyond z = 7.
+TEST_F(ShopFixture, LandingPointsStayInTheBandCutDownToTheLandingArea) {
+  shop->landingArea = {-11.f, 12.f, -12.f, 7.f};
+  Frame();
+  ASSERT_TRUE(shop->HasRoomToLand());
+  int left = 0, right = 0, near = 0;
+  for (int i = 0; i < 600; ++i) {
+    const glm::vec3 p = shop->DrawLandingPoint();
+    ASSERT_TRUE(std::abs(p.x) >= 10.f || std::abs(p.z) >= 10.f) << p.x << ", " << p.z;
+    ASSERT_GE(p.x, -11.f);
+    ASSERT_LE(p.x, 12.f);
+    ASSERT_GE(p.z, -12.f);
+    ASSERT_LE(p.z, 7.f);
+    left += p.x <= -10.f;
+    right += p.x >= 10.f;
+    near += p.z <= -10.f;
+  }
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, left) << "the right band is twice as wide";
+  EXPECT_GT(near, 0);
+}
+
+// A crater inside the band where purchases land: no purchase comes down closer to it than its
+// bounce could drift, and every one still lands in the band.
+TEST_F(ShopFixture, APurchaseLandsBeyondTheReachOfItsBounceFromTheVolcano) {
+  app.AddService(std::make_unique<PhysicsWorld>());
+  GameObject* berry = const_cast<GameObject*>(shop->recipeBook->Template(6));
+  berry->AddComponent<SphereCollider>()->radius = 0.31f;
+  berry->GetComponent<Rigidbody>()->mass = 0.3f;
+  berry->GetComponent<Rigidbody>()->drag = 0.2f;
+  GameObject* volcano = app.CreateObject("Volcano");
+  volcano->tag = "Sell";
+  volcano->transform().SetPosition({11.f, 1.f, 0.f});
+  auto* crater = volcano->AddComponent<BoxCollider>();
+  crater->size = {2.6f, 2.f, 2.6f};
+  crater->isTrigger = true;
+  Random::Seed(21);
+  Start(200);
+  const float clearance = LandingNeedsOf(*berry, GetNewItem::kSpawnHeight).clearance;
+  ASSERT_GT(clearance, 1.3f);
+  auto fromCrater = [](glm::vec3 p) {
+    const float dx = std::max(std::abs(p.x - 11.f) - 1.3f, 0.f), dz = std::max(std::abs(p.z) - 1.3f, 0.f);
+    return std::sqrt(dx * dx + dz * dz);
+  };
+  for (int i = 0; i < 150; ++i) shop->GetItem();
+  const std::vector<Element*> bought = Bought();
+  ASSERT_EQ(bought.size(), 150u);
+  int nearTheVolcano = 0;
+  for (const Element* e : bought) {
+    const glm::vec3 p = e->transform().Position();
+    EXPECT_GE(fromCrater(p), clearance) << p.x << ", " << p.z;
+    EXPECT_TRUE(std::abs(p.x) >= 10.f || std::abs(p.z) >= 10.f) << p.x << ", " << p.z;
+    nearTheVolcano += fromCrater(p) < clearance + 1.5f;
+  }
+  EXPECT_GT(nearTheVolcano, 0) << "the band right by the crater is still used";
+}
+
 TEST_F(ShopFixture, WithoutACoinNothingIsBoughtAndTheNoticeShowsForTwoSeconds) {
   Start(0);
   shop->GetItem();
@@ -91,6 +153,7 @@ struct UndeliverableCase {
   float spawnRange;
   bool withBook;
   const char* warning;
+  bool areaInsideTheCentre = false;
 };
 
 class UndeliverableTest : public ShopFixture, public ::testing::WithParamInterface<UndeliverableCase> {};
@@ -99,6 +162,7 @@ TEST_P(UndeliverableTest, KeepsTheCoinAndSpawnsNothing) {
   const UndeliverableCase& c = GetParam();
   shop->spawnRange = c.spawnRange;
   if (!c.withBook) shop->recipeBook.reset();
+  if (c.areaInsideTheCentre) shop->landingArea = {-9.f, 9.f, -9.f, 9.f};
   Start(1);
   shop->GetItem();
   EXPECT_EQ(manager->coins, 1);
@@ -112,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UndeliverableCase{"RangeInsideTheCentre", 10.f, true,
                           "spawnRange is too small to exclude the center. No valid spawn positions!"},
-        UndeliverableCase{"NoCatalogue", 15.f, false, "No recipeBook or no possibleElements found!"}),
+        UndeliverableCase{"NoCatalogue", 15.f, false, "No recipeBook or no possibleElements found!"},
+        UndeliverableCase{"AreaInsideTheCentre", 15.f, true,
+                          "The shop's landing area lies within the excluded centre. No valid spawn positions!", true}),
     [](const ::testing::TestParamInfo<UndeliverableCase>& info) { return info.param.name; });
 
 TEST_F(ShopFixture, WeightsBelowOneCountAsOne) {
