@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <ctime>
 #include "bench/crowded_board.h"
 #include "content/game_setup.h"
 #include "platform/core/app.h"
@@ -17,6 +18,12 @@
 #include "platform/store/preference_store.h"
 
 namespace {
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 struct Desktop {
   cb::App app;
@@ -50,6 +57,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   }
   const int rebuildsBefore = desktop.runtime->fonts().rebuildCount();
   double game = 0.0, draw = 0.0, board = 0.0;
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     desktop.runtime->Frame(1.f / 60.f);
     game += desktop.runtime->lastFrameTimes().gameSeconds;
@@ -58,6 +66,9 @@ void BM_DesktopFrame(benchmark::State& state) {
   }
   // Where the frame goes: the game's own step, and drawing (board, interface, swap).
   double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  // Every thread's CPU (the software renderer rasterizes on threads of its own): what the cores
+  // must afford, steadier than the rate on a loaded machine.
+  state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpuBefore) / frames;
   state.counters["game_ms"] = 1000.0 * game / frames;
   state.counters["draw_ms"] = 1000.0 * draw / frames;
   state.counters["board_ms"] = 1000.0 * board / frames;  // the part of draw_ms in SceneRenderer::Render

@@ -391,6 +391,27 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
   }
 }
 
+void SceneRenderer::SortNearestFirst() {
+  // Depth in the view for an instance's origin (clip z over w: orthographic and perspective alike).
+  const glm::vec4 zRow(viewProjection_[0][2], viewProjection_[1][2], viewProjection_[2][2], viewProjection_[3][2]);
+  const glm::vec4 wRow(viewProjection_[0][3], viewProjection_[1][3], viewProjection_[2][3], viewProjection_[3][3]);
+  auto depthOf = [&](const MeshInstance& m) {
+    glm::vec4 origin(m.rows[0].w, m.rows[1].w, m.rows[2].w, 1.f);
+    return glm::dot(zRow, origin) / std::max(glm::dot(wRow, origin), 1e-6f);
+  };
+  for (auto& [key, batch] : batches_) {
+    if (batch.lit.size() < 2) continue;
+    sortKeys_.clear();
+    for (size_t i = 0; i < batch.lit.size(); ++i) sortKeys_.emplace_back(depthOf(batch.lit[i]), i);
+    // Stable, so a still board keeps one order and one picture signature from frame to frame.
+    std::stable_sort(sortKeys_.begin(), sortKeys_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& [depth, i] : sortKeys_) sorted_.push_back(batch.lit[i]);
+    batch.lit.swap(sorted_);
+  }
+}
+
 void SceneRenderer::CountGeometry(const GpuMesh& mesh, size_t instances) {
   stats_.vertices += mesh.vertexCount() * static_cast<int>(instances);
   stats_.triangles += mesh.triangleCount() * static_cast<int>(instances);
@@ -437,8 +458,8 @@ void SceneRenderer::LitPass() {
   lit.Set("uShadowMap", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  for (auto& [key, batch] : batches_) {
-    if (batch.lit.empty()) continue;
+  auto draw = [&](const std::string& key, const Batch& batch) {
+    if (batch.lit.empty()) return;
     GpuMesh& mesh = MeshFor(key, detail_);
     lit.Set("uBaseY", mesh.baseY());
     lit.Set("uHeight", mesh.height());
@@ -446,7 +467,13 @@ void SceneRenderer::LitPass() {
     ++stats_.meshDrawCalls;
     stats_.instances += static_cast<int>(batch.lit.size());
     CountGeometry(mesh, batch.lit.size());
-  }
+  };
+  // Pieces nearest first and the board last: hidden pixels fail the depth test before they are
+  // shaded, which is most of the board under a crowd (a software renderer shades every one).
+  static const std::string floorKey = "floor";
+  for (const auto& [key, batch] : batches_)
+    if (key != floorKey) draw(key, batch);
+  if (auto floor = batches_.find(floorKey); floor != batches_.end()) draw(floorKey, floor->second);
 }
 
 void SceneRenderer::BlobPass() {
@@ -561,6 +588,7 @@ void SceneRenderer::Render() {
   PlaceItems(list_);
   FitShadowMap(list_);
   BuildBatches(list_);
+  SortNearestFirst();
   stats_.coarse = detail_ != MeshDetail::Full;
   stats_.detail = detail_;
   HashPicture(list_);

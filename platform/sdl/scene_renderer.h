@@ -104,6 +104,8 @@ class SceneRenderer : public AppService {
   void ComputeView();
   void ComputeSun();
   void FitShadowMap(const DrawList& list);
+  // Each batch's lit instances nearest the viewer first.
+  void SortNearestFirst();
   void CountGeometry(const GpuMesh& mesh, size_t instances);
   void ShadowPass();
   void LitPass();
@@ -128,6 +130,8 @@ class SceneRenderer : public AppService {
   DrawList list_;
   std::vector<Placement> placements_;
   std::vector<glm::vec4> blobs_;
+  std::vector<std::pair<float, size_t>> sortKeys_;
+  std::vector<MeshInstance> sorted_;
   float groundY_ = 0.f;
 
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
