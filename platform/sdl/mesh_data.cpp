@@ -51,13 +51,29 @@ void MeshData::AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm
   }
 }
 
+bool MeshSolid::Holds(glm::vec3 p) const {
+  constexpr float kOn = 1e-3f;  // touching counts: faces pressed together are both hidden
+  glm::vec3 u(toUnit * glm::vec4(p, 1.f));
+  if (sides == 0) return std::max({std::abs(u.x), std::abs(u.y), std::abs(u.z)}) <= 0.5f + kOn;
+  if (u.y < -kOn || u.y > 1.f + kOn) return false;
+  // The polygon's radius towards u: its corners are at multiples of 2 pi / sides.
+  float radius = glm::mix(bottomRadius, topRadius, glm::clamp(u.y, 0.f, 1.f));
+  float step = 2.f * kPi / static_cast<float>(sides);
+  float angle = std::atan2(u.z, u.x);
+  float fromMiddle = angle - step * (std::floor(angle / step) + 0.5f);
+  float edge = radius * std::cos(0.5f * step) / std::cos(fromMiddle);
+  return glm::length(glm::vec2(u.x, u.z)) <= edge + kOn;
+}
+
 void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
   if (IsSpeck(place, glm::vec3(1.f))) return;
+  if (detail == MeshDetail::Tiny) solids.push_back({glm::inverse(place), 0, 0.f, 0.f, indices.size(), 0});
   glm::mat3 nm = NormalMatrix(place);
   const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (glm::vec3 n : normals) {
     glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     glm::vec3 v = glm::cross(n, u);
+    if (IsSliver(place, u, v)) continue;
     uint32_t base = static_cast<uint32_t>(vertices.size());
     for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
       Push(place, nm, 0.5f * (n + u * c.x + v * c.y), n, style);
@@ -67,11 +83,22 @@ void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
     if (flip) std::swap(q[1], q[2]), std::swap(q[4], q[5]);
     for (uint32_t i : q) indices.push_back(base + i);
   }
+  if (detail == MeshDetail::Tiny) solids.back().endIndex = indices.size();
+}
+
+// Tiny meshes leave out the edges of sheets and discs thinner than this: under half a pixel at the
+// zoom they are drawn at, where only the broad faces show.
+constexpr float kTinySliver = 0.012f;
+
+bool MeshData::IsSliver(const glm::mat4& place, glm::vec3 u, glm::vec3 v) const {
+  if (detail != MeshDetail::Tiny) return false;
+  return std::min(glm::length(glm::vec3(place * glm::vec4(u, 0.f))), glm::length(glm::vec3(place * glm::vec4(v, 0.f)))) <
+         kTinySliver;
 }
 
 // Coarse meshes drop parts this small (in the mesh's units): a few pixels on a crowded board.
 constexpr float kSpeckSize = 0.08f;
-constexpr float kTinySpeckSize = 0.1f;
+constexpr float kTinySpeckSize = 0.125f;
 
 bool MeshData::IsSpeck(const glm::mat4& place, glm::vec3 localSize) const {
   if (!coarse()) return false;
@@ -124,7 +151,10 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
   sides = std::max(3, std::min(sides, CylinderSides(place, across)));
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
-  for (int i = 0; i < sides; ++i) {
+  const bool disc = IsSliver(place, glm::vec3(0, 1, 0), glm::vec3(0, 1, 0));  // a cut face: its caps alone
+  if (detail == MeshDetail::Tiny)
+    solids.push_back({glm::inverse(place), sides, bottomRadius, topRadius, indices.size(), 0});
+  for (int i = 0; i < sides && !disc; ++i) {
     float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
     float a1 = 2.f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
     float am = 0.5f * (a0 + a1);
@@ -155,6 +185,7 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
   }
   if (topRadius > 0.f) AddCap(place, topRadius, 1.f, sides, true, style);
   if (bottomRadius > 0.f) AddCap(place, bottomRadius, 0.f, sides, false, style);
+  if (detail == MeshDetail::Tiny) solids.back().endIndex = indices.size();
 }
 
 void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style, float lumpiness,
@@ -165,6 +196,11 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
   segments = std::max(4, std::min(segments, coarse() ? 5 : 9));
   // A small stone keeps its facets as a lumpy double pyramid.
   if (detail == MeshDetail::Tiny && lumpiness > 0.f && Longest(place, glm::vec3(2.f)) < 0.6f) rings = 2, segments = 4;
+  // A small smooth ball (a berry, a head, a loaf) is a dozen pixels across on a tiny board: four
+  // sides round it as well as five.
+  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.5f) segments = 4;
+  // A bead (a berry on a bush, a tail) is a few pixels: a double pyramid with round normals.
+  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.2f) rings = 2;
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);

@@ -26,9 +26,20 @@ struct PartStyle {
 // get three or four sides, small stones fewer facets, and a few kinds a simpler build.
 enum class MeshDetail { Full, Coarse, Tiny };
 
+// A box or prism a mesh was built from, kept so a tiny mesh can drop the faces buried in another.
+struct MeshSolid {
+  glm::mat4 toUnit{1.f};  // from mesh space into the unit shape's
+  int sides = 0;          // 0: the unit box; otherwise a prism or frustum of this many sides
+  float bottomRadius = 0.f, topRadius = 0.f;
+  size_t firstIndex = 0, endIndex = 0;  // its triangles
+  // Whether p lies inside or on the solid.
+  bool Holds(glm::vec3 p) const;
+};
+
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<MeshSolid> solids;  // tiny meshes only
   MeshDetail detail = MeshDetail::Full;  // set before adding primitives
   bool coarse() const { return detail != MeshDetail::Full; }
 
@@ -52,6 +63,8 @@ struct MeshData {
   void AddCap(const glm::mat4& place, float radius, float y, int sides, bool up, PartStyle style);
   // Whether a coarse mesh drops a part whose unit shape measures localSize along its own axes.
   bool IsSpeck(const glm::mat4& place, glm::vec3 localSize) const;
+  // Whether a tiny mesh leaves out a face whose placed edges (unit edges u and v) are this thin.
+  bool IsSliver(const glm::mat4& place, glm::vec3 u, glm::vec3 v) const;
   int CylinderSides(const glm::mat4& place, float across) const;
   // The longest of a unit shape's extents once placed.
   static float Longest(const glm::mat4& place, glm::vec3 localSize);
