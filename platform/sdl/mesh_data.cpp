@@ -51,29 +51,19 @@ void MeshData::AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm
   }
 }
 
-bool MeshSolid::Holds(glm::vec3 p) const {
-  constexpr float kOn = 1e-3f;  // touching counts: faces pressed together are both hidden
-  glm::vec3 u(toUnit * glm::vec4(p, 1.f));
-  if (sides == 0) return std::max({std::abs(u.x), std::abs(u.y), std::abs(u.z)}) <= 0.5f + kOn;
-  if (u.y < -kOn || u.y > 1.f + kOn) return false;
-  // The polygon's radius towards u: its corners are at multiples of 2 pi / sides.
-  float radius = glm::mix(bottomRadius, topRadius, glm::clamp(u.y, 0.f, 1.f));
-  float step = 2.f * kPi / static_cast<float>(sides);
-  float angle = std::atan2(u.z, u.x);
-  float fromMiddle = angle - step * (std::floor(angle / step) + 0.5f);
-  float edge = radius * std::cos(0.5f * step) / std::cos(fromMiddle);
-  return glm::length(glm::vec2(u.x, u.z)) <= edge + kOn;
-}
-
 void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
   if (IsSpeck(place, glm::vec3(1.f))) return;
-  if (detail == MeshDetail::Tiny) solids.push_back({glm::inverse(place), 0, 0.f, 0.f, indices.size(), 0});
+  const size_t firstIndex = indices.size();
+  bool closed = true;
   glm::mat3 nm = NormalMatrix(place);
   const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (glm::vec3 n : normals) {
     glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     glm::vec3 v = glm::cross(n, u);
-    if (IsSliver(place, u, v)) continue;
+    if (IsSliver(place, u, v)) {
+      closed = false;
+      continue;
+    }
     uint32_t base = static_cast<uint32_t>(vertices.size());
     for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
       Push(place, nm, 0.5f * (n + u * c.x + v * c.y), n, style);
@@ -83,7 +73,7 @@ void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
     if (flip) std::swap(q[1], q[2]), std::swap(q[4], q[5]);
     for (uint32_t i : q) indices.push_back(base + i);
   }
-  if (detail == MeshDetail::Tiny) solids.back().endIndex = indices.size();
+  if (detail == MeshDetail::Tiny && closed) solids.push_back({firstIndex, indices.size()});
 }
 
 // Tiny meshes leave out the edges of sheets and discs thinner than this: under half a pixel at the
@@ -152,8 +142,7 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
   const bool disc = IsSliver(place, glm::vec3(0, 1, 0), glm::vec3(0, 1, 0));  // a cut face: its caps alone
-  if (detail == MeshDetail::Tiny)
-    solids.push_back({glm::inverse(place), sides, bottomRadius, topRadius, indices.size(), 0});
+  const size_t firstIndex = indices.size();
   for (int i = 0; i < sides && !disc; ++i) {
     float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
     float a1 = 2.f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
@@ -185,7 +174,7 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
   }
   if (topRadius > 0.f) AddCap(place, topRadius, 1.f, sides, true, style);
   if (bottomRadius > 0.f) AddCap(place, bottomRadius, 0.f, sides, false, style);
-  if (detail == MeshDetail::Tiny) solids.back().endIndex = indices.size();
+  if (detail == MeshDetail::Tiny && !disc) solids.push_back({firstIndex, indices.size()});
 }
 
 void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style, float lumpiness,
@@ -196,11 +185,11 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
   segments = std::max(4, std::min(segments, coarse() ? 5 : 9));
   // A small stone keeps its facets as a lumpy double pyramid.
   if (detail == MeshDetail::Tiny && lumpiness > 0.f && Longest(place, glm::vec3(2.f)) < 0.6f) rings = 2, segments = 4;
-  // A small smooth ball (a berry, a head, a loaf) is a dozen pixels across on a tiny board: four
+  // A smooth ball up to a body's size (a head, a loaf) is a score of pixels on a tiny board: four
   // sides round it as well as five.
-  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.5f) segments = 4;
-  // A bead (a berry on a bush, a tail) is a few pixels: a double pyramid with round normals.
-  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.2f) rings = 2;
+  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.7f) segments = 4;
+  // A bead (a berry, a paw, a tail) is a few pixels: a double pyramid with round normals.
+  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.3f) rings = 2;
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
@@ -224,6 +213,7 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
   }
   // Smooth: one vertex per pole and none repeated along the seam (nothing here needs texture
   // coordinates), so the vertex stage shades each point once.
+  const size_t firstIndex = indices.size();
   glm::mat3 nm = NormalMatrix(place);
   uint32_t top = Push(place, nm, point(0, 0), point(0, 0), style);
   uint32_t base = static_cast<uint32_t>(vertices.size());
@@ -244,6 +234,7 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
       if (r != 0) indices.insert(indices.end(), {a, d, c});
       if (r != rings - 1) indices.insert(indices.end(), {a, c, b});
     }
+  if (detail == MeshDetail::Tiny) solids.push_back({firstIndex, indices.size()});
 }
 
 void MeshData::AddRing(const glm::mat4& place, float innerRadius, float outerRadius, int segments, PartStyle style) {

@@ -26,14 +26,10 @@ struct PartStyle {
 // get three or four sides, small stones fewer facets, and a few kinds a simpler build.
 enum class MeshDetail { Full, Coarse, Tiny };
 
-// A box or prism a mesh was built from, kept so a tiny mesh can drop the faces buried in another.
+// A closed convex part a mesh was built from (a box, a prism or cone, a smooth ball), kept so a
+// tiny mesh can drop the faces buried in another: its triangles in the mesh's index list.
 struct MeshSolid {
-  glm::mat4 toUnit{1.f};  // from mesh space into the unit shape's
-  int sides = 0;          // 0: the unit box; otherwise a prism or frustum of this many sides
-  float bottomRadius = 0.f, topRadius = 0.f;
-  size_t firstIndex = 0, endIndex = 0;  // its triangles
-  // Whether p lies inside or on the solid.
-  bool Holds(glm::vec3 p) const;
+  size_t firstIndex = 0, endIndex = 0;
 };
 
 struct MeshData {

@@ -25,12 +25,21 @@ bool NeverFacesTheCamera(glm::vec3 faceNormal) {
 void DropUnseenFaces(MeshData& mesh) {
   std::vector<uint32_t> kept;
   kept.reserve(mesh.indices.size());
-  // A triangle whose corners all lie in one other box or prism is buried in it (the faces between
-  // stacked boards, a cut disc's inner side).
+  // A triangle whose corners all lie in one other convex part is buried in it (a berry's back in
+  // its bush, a cut disc's inner side, the top of a leg in the body).
+  auto position = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+  auto holds = [&](const MeshSolid& solid, glm::vec3 p) {
+    constexpr float kOn = 1e-3f;  // touching counts: faces pressed together are both hidden
+    for (size_t t = solid.firstIndex; t < solid.endIndex; t += 3) {
+      glm::vec3 a = position(t), n = glm::normalize(glm::cross(position(t + 1) - a, position(t + 2) - a));
+      if (glm::dot(p - a, n) > kOn) return false;
+    }
+    return true;
+  };
   auto buried = [&](size_t first, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     for (const MeshSolid& solid : mesh.solids) {
       if (first >= solid.firstIndex && first < solid.endIndex) continue;
-      if (solid.Holds(a) && solid.Holds(b) && solid.Holds(c)) return true;
+      if (holds(solid, a) && holds(solid, b) && holds(solid, c)) return true;
     }
     return false;
   };
@@ -97,7 +106,6 @@ MeshData BuildMesh(const std::string& key, MeshDetail detail) {
   // Lumpy shapes dip a little below their nominal ground: seat the lowest point exactly.
   float drop = it->second.height > 0.f ? mesh.BoundsMin().y + it->second.height * 0.5f : 0.f;
   for (MeshVertex& v : mesh.vertices) v.position.y -= drop;
-  for (MeshSolid& solid : mesh.solids) solid.toUnit = glm::translate(solid.toUnit, glm::vec3(0.f, drop, 0.f));
   // Scenery (the board, the volcano) is seen from afar at every detail: only pieces shed faces.
   if (detail == MeshDetail::Tiny && it->second.height > 0.f) DropUnseenFaces(mesh);
   return mesh;
