@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cmath>
+#include <deque>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -10,6 +13,7 @@
 #include "app/element_ids.h"
 #include "content/catalogue/element_factory.h"
 #include "content/content_service.h"
+#include "game/board/element.h"
 #include "game/chronicle/run_seed.h"
 #include "platform/core/app.h"
 #include "platform/render/camera.h"
@@ -36,16 +40,56 @@ const json& Arg(const json& cmd, const char* name) {
   return *it;
 }
 
-double Number(const json& cmd, const char* name) {
-  const json& v = Arg(cmd, name);
-  if (!v.is_number()) throw CommandError{std::string("\"") + name + "\" must be a number"};
-  return v.get<double>();
+// Every number a command carries is checked against what it may mean before it is used: a line
+// from a script is outside input, and an out-of-range value must not wrap into a valid one.
+constexpr double kMostWorldCoordinate = 1000.0;  // the board is 28 units wide
+constexpr double kMostScreenCoordinate = 100000.0;
+constexpr double kMostWheel = 1000.0;
+constexpr long long kMostFinger = 9;
+
+std::string Range(double lowest, double highest) {
+  auto text = [](double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  };
+  return text(lowest) + ".." + text(highest);
 }
 
-long long Integer(const json& cmd, const char* name) {
+double Number(const json& cmd, const char* name, double lowest, double highest) {
+  const json& v = Arg(cmd, name);
+  if (!v.is_number()) throw CommandError{std::string("\"") + name + "\" must be a number"};
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || d < lowest || d > highest)
+    throw CommandError{std::string("\"") + name + "\" must be within " + Range(lowest, highest)};
+  return d;
+}
+
+long long Integer(const json& cmd, const char* name, long long lowest, long long highest) {
   const json& v = Arg(cmd, name);
   if (!v.is_number_integer()) throw CommandError{std::string("\"") + name + "\" must be an integer"};
-  return v.get<long long>();
+  const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(highest)
+                                           : v.get<long long>() >= lowest && v.get<long long>() <= highest;
+  if (!fits)
+    throw CommandError{std::string("\"") + name + "\" must be within " + std::to_string(lowest) + ".." +
+                       std::to_string(highest)};
+  return v.is_number_unsigned() ? static_cast<long long>(v.get<unsigned long long>()) : v.get<long long>();
+}
+
+bool Flag(const json& cmd, const char* name, bool fallback) {
+  auto it = cmd.find(name);
+  if (it == cmd.end()) return fallback;
+  if (!it->is_boolean()) throw CommandError{std::string("\"") + name + "\" must be true or false"};
+  return it->get<bool>();
+}
+
+float WorldCoordinate(const json& cmd, const char* name) {
+  return static_cast<float>(Number(cmd, name, -kMostWorldCoordinate, kMostWorldCoordinate));
+}
+
+float ScreenCoordinate(const json& cmd, const char* name) {
+  return static_cast<float>(Number(cmd, name, -kMostScreenCoordinate, kMostScreenCoordinate));
 }
 
 std::string Text(const json& cmd, const char* name) {
@@ -87,14 +131,50 @@ json PrefValue(const PrefEntry& e) {
 
 }  // namespace
 
+// The log lines not yet read by a "log" command, at most kMostLogLines of them.
+class BoundedLog {
+ public:
+  BoundedLog() {
+    sink_ = Log::AddSink([this](const LogLine& line) {
+      lines_.push_back(line);
+      if (lines_.size() > static_cast<size_t>(AutomationDriver::kMostLogLines)) {
+        lines_.pop_front();
+        ++dropped_;
+      }
+    });
+  }
+  ~BoundedLog() { Log::RemoveSink(sink_); }
+  BoundedLog(const BoundedLog&) = delete;
+  BoundedLog& operator=(const BoundedLog&) = delete;
+
+  // Hands over the unread lines and how many were dropped before they were read.
+  json Take() {
+    json lines = json::array();
+    for (const LogLine& line : lines_) lines.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
+    json reply{{"lines", std::move(lines)}, {"dropped", dropped_}};
+    lines_.clear();
+    dropped_ = 0;
+    return reply;
+  }
+
+ private:
+  int sink_ = 0;
+  std::deque<LogLine> lines_;
+  long long dropped_ = 0;
+};
+
 struct AutomationDriver::Impl {
   App& app;
   float step;
-  LogCapture log;
-  size_t logRead = 0;
+  BoundedLog log;
   std::vector<Key> releaseAfterFrame;
+  // The scene that has run a frame since it was built, so its start steps have run (nothing is
+  // compared through it).
+  const Scene* startedScene = nullptr;
 
-  Impl(App& a, float fps) : app(a), step(1.f / fps) {}
+  long long mostFrames;
+
+  Impl(App& a, float fps, long long most) : app(a), step(1.f / fps), mostFrames(most) {}
 
   InputSystem& Input() {
     InputSystem* input = app.Service<InputSystem>();
@@ -104,10 +184,21 @@ struct AutomationDriver::Impl {
 
   void RunFrames(long long count) {
     for (long long i = 0; i < count && !app.QuitRequested(); ++i) {
+      const Scene* before = &app.ActiveScene();
       app.Frame(step);
+      if (&app.ActiveScene() == before) startedScene = before;
       for (Key k : releaseAfterFrame) Input().QueueKey(k, false);
       releaseAfterFrame.clear();
     }
+  }
+  // A scene just built has not hidden what its start steps hide (the menu's settings panel): run
+  // its first frame before a command that looks at the interface.
+  void StartTheScene() {
+    if (startedScene != &app.ActiveScene()) RunFrames(1);
+  }
+  // Gives every element on the board a number, in the order a state lists them.
+  void NumberTheBoard() {
+    for (Element* e : app.FindObjectsOfType<Element>()) ids.IdOf(e->gameObject());
   }
 
   json Reply(json body = json::object()) {
@@ -127,27 +218,24 @@ struct AutomationDriver::Impl {
 json AutomationDriver::Impl::Dispatch(const json& cmd) {
   const std::string name = Text(cmd, "cmd");
   if (name == "scene") {
-    bool ok = cmd.contains("index") ? app.LoadScene(static_cast<int>(Integer(cmd, "index")))
+    bool ok = cmd.contains("index") ? app.LoadScene(static_cast<int>(Integer(cmd, "index", 0, INT_MAX)))
                                     : app.LoadScene(Text(cmd, "name"));
     if (!ok) throw CommandError{"unknown scene"};
     RunFrames(1);  // the load takes effect at the end of a frame
     return Reply({{"scene", app.ActiveScene().name()}, {"frame", Time::frameCount}});
   }
   if (name == "frames") {
-    long long count = Integer(cmd, "count");
-    if (count < 0) throw CommandError{"\"count\" must not be negative"};
-    RunFrames(count);
+    RunFrames(Integer(cmd, "count", 0, mostFrames));
     return Reply({{"frame", Time::frameCount}});
   }
   if (name == "advance") {
-    double seconds = Number(cmd, "seconds");
-    if (seconds < 0) throw CommandError{"\"seconds\" must not be negative"};
-    RunFrames(static_cast<long long>(seconds / step + 0.5));
+    const double seconds = Number(cmd, "seconds", 0.0, static_cast<double>(mostFrames) * step);
+    RunFrames(std::llround(seconds / step));
     return Reply({{"frame", Time::frameCount}});
   }
   if (name == "pointer") {
     std::string action = Text(cmd, "action");
-    glm::vec2 p(static_cast<float>(Number(cmd, "x")), static_cast<float>(Number(cmd, "y")));
+    glm::vec2 p(ScreenCoordinate(cmd, "x"), ScreenCoordinate(cmd, "y"));
     Input().QueuePointerMove(p);
     if (action == "down" || action == "up") {
       Input().QueuePointerButton(0, action == "down");
@@ -158,13 +246,13 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply({{"frame", Time::frameCount}});
   }
   if (name == "wheel") {
-    Input().QueueWheel(static_cast<float>(Number(cmd, "delta")));
+    Input().QueueWheel(static_cast<float>(Number(cmd, "delta", -kMostWheel, kMostWheel)));
     RunFrames(1);
     return Reply({{"frame", Time::frameCount}});
   }
   if (name == "touch") {
-    int finger = cmd.contains("finger") ? static_cast<int>(Integer(cmd, "finger")) : 0;
-    glm::vec2 p(static_cast<float>(Number(cmd, "x")), static_cast<float>(Number(cmd, "y")));
+    int finger = cmd.contains("finger") ? static_cast<int>(Integer(cmd, "finger", 0, kMostFinger)) : 0;
+    glm::vec2 p(ScreenCoordinate(cmd, "x"), ScreenCoordinate(cmd, "y"));
     Input().QueueTouch(finger, ParsePhase(Text(cmd, "phase")), p);
     RunFrames(1);
     return Reply({{"frame", Time::frameCount}});
@@ -183,7 +271,9 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply();
   }
   if (name == "click") {
-    std::string error = UiQueries::Click(Text(cmd, "name"));
+    const std::string target = Text(cmd, "name");
+    StartTheScene();
+    std::string error = UiQueries::Click(target);
     if (!error.empty()) throw CommandError{error};
     RunFrames(1);  // the click's effects run in the game's own frame
     return Reply({{"frame", Time::frameCount}});
@@ -206,13 +296,7 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     holding = false;
     return Reply({{"frame", Time::frameCount}});
   }
-  if (name == "log") {
-    json lines = json::array();
-    const auto& all = log.Lines();
-    for (; logRead < all.size(); ++logRead)
-      lines.push_back({{"level", LogLevelName(all[logRead].level)}, {"text", all[logRead].text}});
-    return Reply({{"lines", lines}});
-  }
+  if (name == "log") return Reply(log.Take());
   if (name == "prefs") {
     json prefs = json::array();
     for (const PrefEntry& e : PlayerPrefs::Store().Entries())
@@ -220,8 +304,7 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     return Reply({{"prefs", prefs}});
   }
   if (name == "seed") {
-    const long long value = Integer(cmd, "value");
-    if (value < 0) throw CommandError{"\"value\" must not be negative"};
+    const long long value = Integer(cmd, "value", 0, LLONG_MAX);
     Random::Seed(static_cast<uint64_t>(value));
     // A new game started after this plays from it as well.
     RunSeed::pending = static_cast<std::uint32_t>(static_cast<uint64_t>(value) % kSeedLimit);
@@ -250,11 +333,12 @@ void AutomationDriver::Impl::PointerTo(glm::vec2 screen, bool press, bool releas
 json AutomationDriver::Impl::Spawn(const json& cmd) {
   ContentService* content = ContentService::Current();
   if (!content || !content->recipeBook()) throw CommandError{"no catalogue is loaded"};
-  long long index = Integer(cmd, "element");
+  const long long count = static_cast<long long>(content->content().elements.size());
+  const long long index = Integer(cmd, "element", 0, count - 1);
   const GameObject* tmpl = content->recipeBook()->Template(static_cast<int>(index));
-  if (!tmpl) throw CommandError{"element index out of range"};
+  if (!tmpl) throw CommandError{"element " + std::to_string(index) + " has no template"};
   float lift = ElementHalfHeight(content->content().elements[static_cast<size_t>(index)]);
-  glm::vec3 at(static_cast<float>(Number(cmd, "x")), lift, static_cast<float>(Number(cmd, "z")));
+  glm::vec3 at(WorldCoordinate(cmd, "x"), lift, WorldCoordinate(cmd, "z"));
   GameObject* clone = app.Clone(*tmpl, at, glm::quat(1, 0, 0, 0));
   return Reply({{"id", ids.IdOf(clone)}});
 }
@@ -263,10 +347,16 @@ json AutomationDriver::Impl::Spawn(const json& cmd) {
 // few steps to the board point, release.
 json AutomationDriver::Impl::Drag(const json& cmd) {
   if (holding) throw CommandError{"another drag is held; release it first"};
-  GameObject* object = ids.Find(static_cast<int>(Integer(cmd, "id")));
+  const int id = static_cast<int>(Integer(cmd, "id", 1, INT_MAX));
+  glm::vec3 target(WorldCoordinate(cmd, "x"), 0.f, WorldCoordinate(cmd, "z"));
+  const bool hold = Flag(cmd, "hold", false);
+  GameObject* object = ids.Find(id);
+  if (!object) {
+    // A script may know the numbers without having asked for a state (a replay).
+    NumberTheBoard();
+    object = ids.Find(id);
+  }
   if (!object) throw CommandError{"no element with that id"};
-  glm::vec3 target(static_cast<float>(Number(cmd, "x")), 0.f, static_cast<float>(Number(cmd, "z")));
-  bool hold = cmd.value("hold", false);
   glm::vec2 from = ScreenPoint(object->transform().Position());
   glm::vec2 to = ScreenPoint(target);
   PointerTo(from, true, false);
@@ -280,9 +370,14 @@ json AutomationDriver::Impl::Drag(const json& cmd) {
   return Reply({{"frame", Time::frameCount}});
 }
 
-AutomationDriver::AutomationDriver(App& app, float fps) : impl_(new Impl(app, fps)) {}
+AutomationDriver::AutomationDriver(App& app, float fps, long long mostFramesPerCommand)
+    : impl_(new Impl(app, fps, mostFramesPerCommand)) {}
 
 AutomationDriver::~AutomationDriver() { delete impl_; }
+
+size_t AutomationDriver::TrackedIds() const { return impl_->ids.Tracked(); }
+
+bool AutomationDriver::QuitRequested() const { return quit_ || impl_->app.QuitRequested(); }
 
 std::string AutomationDriver::Handle(const std::string& line) {
   json reply;
@@ -295,13 +390,16 @@ std::string AutomationDriver::Handle(const std::string& line) {
     reply = {{"ok", false}, {"error", std::string("malformed command: ") + e.what()}};
   } catch (const CommandError& e) {
     reply = {{"ok", false}, {"error", e.message}};
+  } catch (const std::exception& e) {
+    reply = {{"ok", false}, {"error", std::string("command failed: ") + e.what()}};
   }
   return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 void AutomationDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
+  // The game may end itself (the menu's quit button) as well as by the quit command.
+  while (!QuitRequested() && std::getline(in, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << Handle(line) << '\n' << std::flush;
   }

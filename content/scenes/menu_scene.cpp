@@ -4,6 +4,7 @@
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/new_game_confirmation.h"
 #include "content/content_service.h"
+#include "content/scenes/save_notices.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/store_page.h"
 #include "content/scenes/ui_kit.h"
@@ -66,6 +67,7 @@ void BuildMenuScene(Scene& scene) {
   MenuButton(kit, column, menu, "New Game Button", ShownText{"新游戏", "New Game"}, row, &MenuManager::NewGame);
   Button* load = MenuButton(kit, column, menu, "Load Game Button", ShownText{"继续游戏", "Continue"}, row, &MenuManager::LoadGame);
   menu->loadGameButton = load->gameObject();
+  AddRestoreSaveOffer(scene, kit, canvas, menu);
   MenuButton(kit, column, menu, "Settings Button", ShownText{"设置", "Settings"}, row, &MenuManager::OpenSettingsPanel);
   MenuButton(kit, column, menu, "Quit Button", ShownText{"退出", "Quit"}, row, &MenuManager::QuitGame);
   // The store page plays no click.
@@ -92,6 +94,7 @@ void BuildMenuScene(Scene& scene) {
                      {anchor::BottomLeft, {560, 40}, small}, palette::ButtonDark, 30.f);
   for (Button* b : {info->privacyButton.Get(), info->contactButton.Get(), info->wonderfulButton.Get()})
     b->gameObject()->GetComponentInChildren<Text>()->color = palette::Ink;
+  AddStoreTroubleNotice(scene, kit, popups);
 }
 
 }  // namespace cb

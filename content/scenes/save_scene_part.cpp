@@ -1,7 +1,9 @@
 // The save manager and the game scene's start hook. The manager is kept across scenes, so whichever
 // scene makes it first serves the whole run; later copies remove themselves.
 #include "content/content_service.h"
+#include "content/scenes/save_notices.h"
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/ui_kit.h"
 #include "game/persistence/city_builder_initializer.h"
 #include "game/persistence/save_manager.h"
 #include "game/persistence/running_state_keeper.h"
@@ -29,6 +31,9 @@ void AddSaveToCityBuilder(CityBuilderParts& parts) {
   CreateSaveManager(parts.scene, parts.content);
   parts.scene.Create("City Builder Initializer")->AddComponent<CityBuilderInitializer>();
   parts.scene.Create("Running State Keeper")->AddComponent<RunningStateKeeper>();
+  UiKit kit(parts.scene);
+  AddDamagedSaveNotice(parts.scene, kit, parts.popups);
+  AddStoreTroubleNotice(parts.scene, kit, parts.popups);
 }
 
 }  // namespace cb

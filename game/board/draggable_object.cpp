@@ -204,6 +204,7 @@ void DraggableObject::Drop() {
   const glm::vec3 position = aim.target ? aim.centre : transform().Position();
   if (ElementCombiner* combiner = ElementCombiner::Instance.Get()) combiner->TryStartCombination(position, kDropRadius);
   if (DragHooks::tryStartBattle.Get()) DragHooks::tryStartBattle.Get()(position, kDropRadius);
+  SaveMovesSoon();
 }
 
 void DraggableObject::OnTriggerStay(Collider& other) {

@@ -8,6 +8,10 @@ void SaveGameDelayed() {
   if (HasSaveManager()) SaveHook::saveGameDelayed.Get()();
 }
 
+void SaveMovesSoon() {
+  if (const auto& soon = SaveHook::saveGameSoon.Get()) soon();
+}
+
 bool SaveIsLoading() { return SaveHook::isLoading.Get() && SaveHook::isLoading.Get()(); }
 
 }  // namespace cb

@@ -9,12 +9,15 @@ namespace cb {
 
 struct SaveHook {
   static inline ProcessWide<std::function<void()>> saveGameDelayed{nullptr};
+  static inline ProcessWide<std::function<void()>> saveGameSoon{nullptr};
   static inline ProcessWide<std::function<bool()>> isLoading{nullptr};
 };
 
 bool HasSaveManager();
 // SaveManager::instance->SaveGameDelayed(), when there is one.
 void SaveGameDelayed();
+// SaveManager::instance->SaveGameSoon(), when there is one: for moves, which share one save.
+void SaveMovesSoon();
 // SaveManager::instance->isLoading; false without a save manager.
 bool SaveIsLoading();
 

@@ -1,6 +1,7 @@
 // Reading the save (the writer is save_text_writer.cpp). nlohmann-json is slow to compile.
 #include "game/persistence/save_game_data.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,21 +11,22 @@
 namespace cb {
 namespace {
 
-// Members keep the order they are written in, and floats stay single precision so the text holds
-// the shortest digits that read back the same float.
-using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                      std::uint64_t, float>;
+// Numbers are read as doubles: a finite number beyond the float range (1e39) must spoil only the
+// entry it is in, where a float parse would reject the whole text for it.
+using ReadJson = nlohmann::json;
 
 // Readers below return false for an entry that does not have this layout.
 
-bool ReadFloat(const SaveJson& parent, const char* name, float& out) {
+bool ReadFloat(const ReadJson& parent, const char* name, float& out) {
   auto it = parent.find(name);
   if (it == parent.end() || !it->is_number()) return false;
-  out = it->get<float>();
-  return std::isfinite(out);
+  const double v = it->get<double>();
+  if (!(std::fabs(v) <= FLT_MAX)) return false;
+  out = static_cast<float>(v);
+  return true;
 }
 
-bool ReadInt(const SaveJson& parent, const char* name, int& out, int outOfRange) {
+bool ReadInt(const ReadJson& parent, const char* name, int& out, int outOfRange) {
   auto it = parent.find(name);
   if (it == parent.end() || !it->is_number_integer()) return false;
   if (it->is_number_unsigned()) {
@@ -38,13 +40,13 @@ bool ReadInt(const SaveJson& parent, const char* name, int& out, int outOfRange)
   return true;
 }
 
-bool ReadVector(const SaveJson& entry, const char* name, glm::vec3& out) {
+bool ReadVector(const ReadJson& entry, const char* name, glm::vec3& out) {
   auto it = entry.find(name);
   if (it == entry.end() || !it->is_object()) return false;
   return ReadFloat(*it, "x", out.x) && ReadFloat(*it, "y", out.y) && ReadFloat(*it, "z", out.z);
 }
 
-bool ReadQuaternion(const SaveJson& entry, const char* name, glm::quat& out) {
+bool ReadQuaternion(const ReadJson& entry, const char* name, glm::quat& out) {
   auto it = entry.find(name);
   if (it == entry.end() || !it->is_object()) return false;
   glm::quat q;
@@ -60,12 +62,12 @@ bool ReadQuaternion(const SaveJson& entry, const char* name, glm::quat& out) {
   return true;
 }
 
-bool ReadObject(const SaveJson& e, SaveObjectData& out) {
+bool ReadObject(const ReadJson& e, SaveObjectData& out) {
   return e.is_object() && ReadInt(e, "elementIndex", out.elementIndex, kUnreadableElementIndex) &&
          ReadVector(e, "position", out.position) && ReadQuaternion(e, "rotation", out.rotation);
 }
 
-bool ReadTask(const SaveJson& e, SaveTaskData& out) {
+bool ReadTask(const ReadJson& e, SaveTaskData& out) {
   if (!e.is_object()) return false;
   auto name = e.find("taskName");
   if (name == e.end() || !name->is_string()) return false;
@@ -78,7 +80,7 @@ bool ReadTask(const SaveJson& e, SaveTaskData& out) {
   return true;
 }
 
-bool ReadBlueprint(const SaveJson& e, SaveBlueprintData& out) {
+bool ReadBlueprint(const ReadJson& e, SaveBlueprintData& out) {
   if (!e.is_object()) return false;
   int index = 0;
   if (!ReadInt(e, "recipeIndex", index, std::numeric_limits<int>::min())) return false;
@@ -89,11 +91,11 @@ bool ReadBlueprint(const SaveJson& e, SaveBlueprintData& out) {
 
 // A missing array counts as empty; anything else that is not an array makes the text unusable.
 template <class Record, class Reader>
-bool ReadArray(const SaveJson& root, const char* name, std::vector<Record>& out, int& skipped, Reader read) {
+bool ReadArray(const ReadJson& root, const char* name, std::vector<Record>& out, int& skipped, Reader read) {
   auto it = root.find(name);
   if (it == root.end() || it->is_null()) return true;
   if (!it->is_array()) return false;
-  for (const SaveJson& entry : *it) {
+  for (const ReadJson& entry : *it) {
     Record record;
     if (read(entry, record))
       out.push_back(record);
@@ -107,15 +109,21 @@ bool ReadArray(const SaveJson& root, const char* name, std::vector<Record>& out,
 
 SaveGameParse ParseSaveGameData(const std::string& text) {
   SaveGameParse result;
-  SaveJson root;
+  ReadJson root;
   try {
-    root = SaveJson::parse(text);
-  } catch (const SaveJson::exception& e) {
+    root = ReadJson::parse(text);
+  } catch (const ReadJson::exception& e) {
     result.error = e.what();
     return result;
   }
   if (!root.is_object()) {
     result.error = "the save is not a JSON object";
+    return result;
+  }
+  // The writer always writes all three; a text with none of them is not a save (an empty object,
+  // or one whose member names were damaged), and loading it would clear the board.
+  if (!root.contains("objects") && !root.contains("tasks") && !root.contains("blueprints")) {
+    result.error = "the text has none of the save's members";
     return result;
   }
   SaveGameData data;

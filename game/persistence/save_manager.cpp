@@ -1,5 +1,6 @@
 #include "game/persistence/save_manager.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/board/element.h"
 #include "game/board/save_hook.h"
 #include "game/goals/task_record.h"
+#include "game/persistence/save_backups.h"
 #include "game/persistence/save_game_data.h"
 #include "game/persistence/running_state.h"
 #include "game/persistence/save_sections.h"
@@ -15,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/store/bounded_read.h"
 #include "platform/store/player_prefs.h"
 
 namespace cb {
@@ -30,6 +33,9 @@ void SaveManager::OnCreate() {
   SaveHook::saveGameDelayed = [] {
     if (instance) instance->SaveGameDelayed();
   };
+  SaveHook::saveGameSoon = [] {
+    if (instance) instance->SaveGameSoon();
+  };
   SaveHook::isLoading = [] { return instance && instance->isLoading; };
 }
 
@@ -37,10 +43,15 @@ void SaveManager::OnRemove() {
   if (instance.Get() != this) return;
   instance.Reset();
   SaveHook::saveGameDelayed = nullptr;
+  SaveHook::saveGameSoon = nullptr;
   SaveHook::isLoading = nullptr;
 }
 
 void SaveManager::SaveGame() {
+  if (HoldingDamagedSave()) {
+    Log::Info("Save held: the stored save is damaged and the player has not chosen yet.");
+    return;
+  }
   SaveGameData data;
   std::vector<const GameObject*> savedObjects;  // beside data.objects, for the running state
   for (DraggableObject* draggable : App::Current().FindObjectsOfType<DraggableObject>()) {
@@ -66,6 +77,7 @@ void SaveManager::SaveGame() {
   // Without the blueprints there is no counter to read: keep the stored one rather than zero it.
   const auto& readIndex = SaveSections::readNextRecipeIndex.Get();
   PlayerPrefs::SetInt(kBlueprintIndexKey, readIndex ? readIndex() : PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
+  SaveBackups::Record(kSaveKey, kBlueprintIndexKey, PlayerPrefs::GetInt("Day", 1), Time::unscaledTime);
   PlayerPrefs::Save();
 }
 
@@ -91,34 +103,55 @@ Routine SaveManager::SaveAfterOneFrame(const Scene* requestedIn) {
   SaveGame();
 }
 
+void SaveManager::SaveGameSoon() {
+  if (isLoading || moveSavePending_) return;
+  moveSavePending_ = App::Current().CreateObject("Move Save Pending");
+  StartRoutine(SaveAfterMoves());
+}
+
+Routine SaveManager::SaveAfterMoves() {
+  const double due = Time::unscaledTime + kMoveSaveDelay;
+  while (Time::unscaledTime < due) co_await NextFrame();
+  GameObject* pending = moveSavePending_.Get();
+  moveSavePending_.Reset();
+  // Without its object the scene of the moves has been left: the next scene's board is not theirs.
+  if (!pending) co_return;
+  App::Current().Remove(pending);
+  SaveGame();
+}
+
 void SaveManager::LoadGame() {
   isLoading = true;
+  damagedSaveHold_.Reset();
   if (const auto& writeIndex = SaveSections::writeNextRecipeIndex.Get())
-    writeIndex(PlayerPrefs::GetInt(kBlueprintIndexKey, 0));
+    writeIndex(ReadBoundedInt(kBlueprintIndexKey, 0, 0, std::numeric_limits<int>::max()));
 
   if (!PlayerPrefs::HasKey(kSaveKey)) {
     Log::Info("No save data found!");
     isLoading = false;
     return;
   }
-  SaveGameParse parsed = ParseSaveGameData(PlayerPrefs::GetString(kSaveKey));
+  const std::string text = PlayerPrefs::GetString(kSaveKey);
+  SaveGameParse parsed = ParseSaveGameData(text);
   if (!parsed.data) {
-    // Nothing has been removed yet, so the board the scene built stays and play goes on from it.
-    Log::Error("Save data is unreadable (" + parsed.error + "); starting a fresh scene.");
+    // Nothing has been removed yet, so the board the scene built stays while the player chooses.
+    HoldDamagedSave(text, parsed.error);
     isLoading = false;
     return;
   }
   if (parsed.skippedEntries > 0)
     Log::Warning("Save data: skipped " + std::to_string(parsed.skippedEntries) + " malformed entries.");
-
-  const std::vector<GameObject*> restored = RestoreObjects(*parsed.data);
-  RestoreBlueprints(*parsed.data);
-  RestoreTasks(*parsed.data);
-  RestoreStoredRunningState(restored);
-
+  RestoreStoredRunningState(ApplySave(*parsed.data));
   Log::Info("Game loaded.");
   if (const auto& refresh = SaveSections::refreshBlueprintPanel.Get()) refresh();
   isLoading = false;
+}
+
+std::vector<GameObject*> SaveManager::ApplySave(const SaveGameData& data) {
+  std::vector<GameObject*> restored = RestoreObjects(data);
+  RestoreBlueprints(data);
+  RestoreTasks(data);
+  return restored;
 }
 
 std::vector<GameObject*> SaveManager::RestoreObjects(const SaveGameData& data) {

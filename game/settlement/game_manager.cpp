@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
+#include "platform/store/bounded_read.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localized_text.h"
@@ -18,9 +19,9 @@ void GameManager::OnCreate() { WireRewards(); }
 
 void GameManager::OnStart() {
   MuteSFXTemporarily();
-  day = PlayerPrefs::GetInt("Day", 1);
+  day = ReadBoundedInt("Day", 1, 1, kMostDays);
   SetDayText(day);
-  coins = PlayerPrefs::GetInt("Coins", 0);
+  coins = ReadBoundedInt("Coins", 0, 0, kMostCoins);
   if (coinsText) coinsText->SetText(std::to_string(coins));
   RestoreTutorials();
   UpdateFoodText();

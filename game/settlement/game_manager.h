@@ -30,6 +30,11 @@ class Human;
 
 class GameManager : public Behaviour<GameManager> {
  public:
+  // The most a stored day or coin count can start a scene with: far beyond any real game, and far
+  // enough below the integer limit that days and sales cannot overflow it.
+  static constexpr int kMostDays = 1000000;
+  static constexpr int kMostCoins = 1000000000;
+
   static inline ProcessWide<int> day{1};
   static inline ProcessWide<float> gameSpeed{1.f};
   static inline ProcessWide<float> lastNonZeroSpeed{1.f};

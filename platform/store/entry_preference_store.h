@@ -27,6 +27,8 @@ class EntryPreferenceStore : public PreferenceStore {
  private:
   // The entry when it holds the wanted type; a mismatch is warned about once per key.
   std::optional<PrefEntry> FindTyped(const std::string& key, PrefType wanted);
+  // Each key's read problem is told once, however often the game reads it.
+  void WarnOnce(const std::string& key, const std::string& text);
 
   std::set<std::string> warnedKeys_;
 };

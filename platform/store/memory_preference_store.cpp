@@ -7,7 +7,10 @@ namespace {
 
 class MemoryPreferenceStore final : public EntryPreferenceStore {
  public:
+  explicit MemoryPreferenceStore(std::string problem) : problem_(std::move(problem)) {}
+
   void Flush() override {}
+  std::string PersistenceProblem() const override { return problem_; }
 
   std::vector<PrefEntry> Entries() override {
     std::vector<PrefEntry> entries;
@@ -27,10 +30,13 @@ class MemoryPreferenceStore final : public EntryPreferenceStore {
 
  private:
   std::map<std::string, PrefEntry> entries_;
+  std::string problem_;
 };
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore() { return std::make_unique<MemoryPreferenceStore>(); }
+std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore(std::string persistenceProblem) {
+  return std::make_unique<MemoryPreferenceStore>(std::move(persistenceProblem));
+}
 
 }  // namespace cb

@@ -27,6 +27,7 @@ class PersistingStore final : public PreferenceStore {
   // Commits, then persists what was committed.
   void Flush() override;
   std::vector<PrefEntry> Entries() override { return inner_->Entries(); }
+  std::string PersistenceProblem() const override { return inner_->PersistenceProblem(); }
 
  private:
   std::unique_ptr<PreferenceStore> inner_;

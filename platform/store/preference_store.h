@@ -1,6 +1,7 @@
 #pragma once
 // The persistent key-value store for settings, counters, flags and the save text. Game code sees
 // only this interface; the SQLite file and the in-memory store stand behind it.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,7 +16,9 @@ const char* PrefTypeName(PrefType type);
 struct PrefEntry {
   std::string key;
   PrefType type = PrefType::Int;
-  int intValue = 0;
+  // As stored: another program (or a later version) may have written more than 32 bits; GetInt
+  // bounds it to an int.
+  std::int64_t intValue = 0;
   float floatValue = 0.f;
   std::string textValue;
 };
@@ -38,9 +41,14 @@ class PreferenceStore {
   virtual void Flush() = 0;
   // All keys sorted by their bytes, for the automation driver's dump.
   virtual std::vector<PrefEntry> Entries() = 0;
+  // Empty while writes reach permanent storage; otherwise why they do not, for the log and the
+  // player's notice. A store made to live in memory (tests) has no problem.
+  virtual std::string PersistenceProblem() const { return {}; }
 };
 
-std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore();
+// A store that lives in memory only. With a problem, it stands in for a file that cannot be used and
+// says why through PersistenceProblem().
+std::unique_ptr<PreferenceStore> MakeMemoryPreferenceStore(std::string persistenceProblem = "");
 
 // Opens (creating) the SQLite file. A file that cannot be opened, is not a preference store or has
 // another schema is logged as an error naming the file and left untouched; the game then runs on

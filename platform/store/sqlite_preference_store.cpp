@@ -2,12 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 #include "platform/core/log.h"
 
 namespace cb {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// How long a write waits for another program's lock before the store keeps it in memory. Retries
+// while in trouble do not wait: the game must not stall on every flush.
+constexpr int kBusyTimeoutMs = 1000;
 
 // Resets a statement when the call that used it ends, so no statement stays active across a commit.
 class StatementUse {
@@ -37,8 +44,10 @@ std::optional<PrefEntry> RowToEntry(sqlite3_stmt* statement, int first, std::str
   PrefEntry entry;
   entry.key = std::move(key);
   entry.type = static_cast<PrefType>(type);
-  entry.intValue = sqlite3_column_int(statement, first + 1);
-  entry.floatValue = static_cast<float>(sqlite3_column_double(statement, first + 2));
+  entry.intValue = sqlite3_column_int64(statement, first + 1);
+  // A value no float holds reads as not-a-number, which GetFloat answers with the default.
+  const double real = sqlite3_column_double(statement, first + 2);
+  entry.floatValue = std::fabs(real) <= FLT_MAX ? static_cast<float>(real) : std::numeric_limits<float>::quiet_NaN();
   entry.textValue = ColumnText(statement, first + 3);
   return entry;
 }
@@ -95,7 +104,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
   }
   // From here on the store owns the connection and closes it on every early return.
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, file));
-  sqlite3_busy_timeout(db, 250);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db, "main") == 1) {
     error = "the file is read-only";
     return nullptr;
@@ -133,7 +142,6 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
       return nullptr;
     }
   }
-  store->BeginTransaction();
   return store;
 }
 
@@ -141,9 +149,17 @@ SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::filesystem::path 
     : db_(db), file_(std::move(file)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // A normal end keeps unflushed writes; one more wait for a lock before giving them up.
+  if (!problem_.empty()) WriteBack(kBusyTimeoutMs);
+  if (problem_.empty() && inTransaction_ && !Commit()) EnterTrouble("commit at close");
+  if (!problem_.empty()) {
+    std::string keys;
+    for (const auto& [key, entry] : unflushed_.entries) keys += (keys.empty() ? "" : ", ") + key;
+    Log::Error("Preference store " + file_.string() + ": these changes could not be written and are lost: " +
+               (unflushed_.erasedAll ? std::string("erasing everything") + (keys.empty() ? "" : ", ") : std::string()) +
+               keys + ".");
+  }
   for (sqlite3_stmt* statement : {find_, put_, eraseAll_, entries_}) sqlite3_finalize(statement);
-  // A normal end keeps unflushed writes.
-  if (sqlite3_get_autocommit(db_) == 0 && !Exec("COMMIT")) ReportFailure("commit at close");
   sqlite3_close(db_);
 }
 
@@ -172,8 +188,66 @@ bool SqlitePreferenceStore::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void SqlitePreferenceStore::BeginTransaction() {
-  if (!Exec("BEGIN")) ReportFailure("begin");
+// IMMEDIATE takes the write lock at once, waiting out another program's lock with the busy timeout.
+// Reads outside a write transaction each see the file as it is, so no old snapshot can make a
+// later write fail.
+bool SqlitePreferenceStore::BeginWrite() {
+  if (inTransaction_) return true;
+  inTransaction_ = Exec("BEGIN IMMEDIATE");
+  return inTransaction_;
+}
+
+bool SqlitePreferenceStore::WriteEntry(const PrefEntry& entry) {
+  if (!BeginWrite()) return false;
+  StatementUse use(put_);
+  BindText(put_, 1, entry.key);
+  sqlite3_bind_int(put_, 2, static_cast<int>(entry.type));
+  sqlite3_bind_int64(put_, 3, entry.intValue);
+  sqlite3_bind_double(put_, 4, entry.floatValue);
+  BindText(put_, 5, entry.textValue);
+  return sqlite3_step(put_) == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::EraseFile() {
+  if (!BeginWrite()) return false;
+  StatementUse use(eraseAll_);
+  return sqlite3_step(eraseAll_) == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::Commit() {
+  if (!inTransaction_) return true;
+  if (!Exec("COMMIT")) return false;
+  inTransaction_ = false;
+  return true;
+}
+
+void SqlitePreferenceStore::EnterTrouble(const char* what) {
+  const std::string reason = std::string(what) + " failed: " + sqlite3_errmsg(db_);
+  // Nothing half-written stays behind: memory holds every write since the last commit.
+  if (inTransaction_ && sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+  inTransaction_ = false;
+  if (!problem_.empty()) return;
+  problem_ = reason;
+  Log::Error("Preference store " + file_.string() + ": " + reason +
+             "; changes are kept in memory and written once the file takes them again.");
+}
+
+bool SqlitePreferenceStore::WriteBack(int busyTimeoutMs) {
+  sqlite3_busy_timeout(db_, busyTimeoutMs);
+  bool written = !unflushed_.erasedAll || EraseFile();
+  for (auto it = unflushed_.entries.begin(); written && it != unflushed_.entries.end(); ++it)
+    written = WriteEntry(it->second);
+  written = written && Commit();
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (!written) {
+    if (inTransaction_) Exec("ROLLBACK");
+    inTransaction_ = false;
+    return false;
+  }
+  problem_.clear();
+  unflushed_ = {};
+  Log::Info("Preference store " + file_.string() + ": the file takes writes again; the changes kept in memory are written.");
+  return true;
 }
 
 void SqlitePreferenceStore::ReportFailure(const char* what) {
@@ -181,47 +255,58 @@ void SqlitePreferenceStore::ReportFailure(const char* what) {
 }
 
 void SqlitePreferenceStore::Flush() {
-  if (sqlite3_get_autocommit(db_) == 0 && !Exec("COMMIT")) {
-    ReportFailure("flush");
-    // A commit that failed but left the transaction open keeps its writes for the next flush.
-    if (sqlite3_get_autocommit(db_) == 0) return;
+  if (!problem_.empty()) {
+    WriteBack(0);
+    return;
   }
-  BeginTransaction();
+  if (!Commit()) {
+    EnterTrouble("flush");
+    return;
+  }
+  unflushed_ = {};
 }
 
 std::optional<PrefEntry> SqlitePreferenceStore::Find(const std::string& key) {
+  if (!problem_.empty()) {
+    auto kept = unflushed_.entries.find(key);
+    if (kept != unflushed_.entries.end()) return kept->second;
+    if (unflushed_.erasedAll) return std::nullopt;
+  }
   StatementUse use(find_);
   BindText(find_, 1, key);
   int rc = sqlite3_step(find_);
   if (rc == SQLITE_ROW) return RowToEntry(find_, 0, key);
-  if (rc != SQLITE_DONE) ReportFailure("read");
+  if (rc != SQLITE_DONE) EnterTrouble("read");
   return std::nullopt;
 }
 
 void SqlitePreferenceStore::Put(const PrefEntry& entry) {
-  StatementUse use(put_);
-  BindText(put_, 1, entry.key);
-  sqlite3_bind_int(put_, 2, static_cast<int>(entry.type));
-  sqlite3_bind_int(put_, 3, entry.intValue);
-  sqlite3_bind_double(put_, 4, entry.floatValue);
-  BindText(put_, 5, entry.textValue);
-  if (sqlite3_step(put_) != SQLITE_DONE) ReportFailure("write");
+  unflushed_.entries[entry.key] = entry;
+  if (problem_.empty() && !WriteEntry(entry)) EnterTrouble("write");
 }
 
 void SqlitePreferenceStore::EraseAll() {
-  StatementUse use(eraseAll_);
-  if (sqlite3_step(eraseAll_) != SQLITE_DONE) ReportFailure("delete all");
+  unflushed_ = {};
+  unflushed_.erasedAll = true;
+  if (problem_.empty() && !EraseFile()) EnterTrouble("delete all");
 }
 
 std::vector<PrefEntry> SqlitePreferenceStore::Entries() {
-  std::vector<PrefEntry> entries;
-  StatementUse use(entries_);
-  int rc;
-  while ((rc = sqlite3_step(entries_)) == SQLITE_ROW) {
-    std::optional<PrefEntry> entry = RowToEntry(entries_, 1, ColumnText(entries_, 0));
-    if (entry) entries.push_back(std::move(*entry));
+  std::map<std::string, PrefEntry> byKey;
+  if (problem_.empty() || !unflushed_.erasedAll) {
+    StatementUse use(entries_);
+    int rc;
+    while ((rc = sqlite3_step(entries_)) == SQLITE_ROW) {
+      std::optional<PrefEntry> entry = RowToEntry(entries_, 1, ColumnText(entries_, 0));
+      if (entry) byKey.emplace(entry->key, std::move(*entry));
+    }
+    if (rc != SQLITE_DONE) ReportFailure("listing");
   }
-  if (rc != SQLITE_DONE) ReportFailure("listing");
+  if (!problem_.empty())
+    for (const auto& [key, entry] : unflushed_.entries) byKey[key] = entry;
+  std::vector<PrefEntry> entries;
+  entries.reserve(byKey.size());
+  for (auto& [key, entry] : byKey) entries.push_back(std::move(entry));
   return entries;
 }
 
@@ -230,7 +315,7 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
   if (std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(file, error)) return store;
   Log::Error("Preference store " + file.string() + " cannot be used (" + error +
              "); the file is left untouched and this run keeps its preferences in memory only.");
-  return MakeMemoryPreferenceStore();
+  return MakeMemoryPreferenceStore("the preference file " + file.string() + " cannot be used: " + error);
 }
 
 }  // namespace cb

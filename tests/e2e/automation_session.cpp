@@ -40,8 +40,28 @@ AutomationSession::AutomationSession(const std::string& prefsPath, const Session
 
 AutomationSession::~AutomationSession() {
   if (toProgram_) fclose(toProgram_);  // end of input ends the program normally
+  if (drain_.joinable()) drain_.join();  // its output ends with it
   if (fromProgram_) fclose(fromProgram_);
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+void AutomationSession::Drain() {
+  if (!fromProgram_ || drain_.joinable()) return;
+  drain_ = std::thread([from = fromProgram_] {
+    char buffer[65536];
+    while (fread(buffer, 1, sizeof buffer, from) > 0) {
+    }
+  });
+}
+
+void AutomationSession::Post(const nlohmann::json& command) {
+  if (!toProgram_) return;
+  fputs((command.dump() + "\n").c_str(), toProgram_);
+  fflush(toProgram_);
+}
+
+void AutomationSession::Freeze() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
 }
 
 void AutomationSession::Kill() {
@@ -49,6 +69,20 @@ void AutomationSession::Kill() {
   kill(pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
+}
+
+int AutomationSession::WaitForExit(double seconds) {
+  if (pid_ <= 0) return -1;
+  for (double waited = 0; waited < seconds; waited += 0.01) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    usleep(10000);
+  }
+  Kill();
+  return -1;
 }
 
 nlohmann::json AutomationSession::Send(const nlohmann::json& command) {

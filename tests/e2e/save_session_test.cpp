@@ -3,20 +3,13 @@
 #include <cmath>
 
 #include "e2e/automation_session.h"
+#include "e2e/state_queries.h"
 #include "e2e/program_runner.h"
 
 namespace cb::test {
 namespace {
 
 using nlohmann::json;
-
-bool HasElementNear(const json& state, int index, float x, float z) {
-  for (const json& e : state["elements"])
-    if (e["index"] == index && std::abs(e["position"][0].get<float>() - x) < 0.3f &&
-        std::abs(e["position"][2].get<float>() - z) < 0.3f)
-      return true;
-  return false;
-}
 
 // The board is saved as it changes; a program killed right after still finds it on the next run,
 // and the menu's load button brings it back.

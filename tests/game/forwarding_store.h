@@ -21,6 +21,7 @@ class ForwardingStore : public PreferenceStore {
   void DeleteAll() override { inner_->DeleteAll(); }
   void Flush() override { inner_->Flush(); }
   std::vector<PrefEntry> Entries() override { return inner_->Entries(); }
+  std::string PersistenceProblem() const override { return inner_->PersistenceProblem(); }
 
  protected:
   PreferenceStore& inner() { return *inner_; }

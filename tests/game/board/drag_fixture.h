@@ -59,6 +59,7 @@ class DragFixture : public ::testing::Test {
   std::vector<std::pair<std::string, int>> taskReports;
   std::vector<std::pair<glm::vec3, float>> battleChecks;
   int saves = 0;
+  int moveSaves = 0;
 
   static constexpr glm::vec3 kVolcanoGround{8.f, 0.f, 4.f};
 
@@ -86,6 +87,7 @@ class DragFixture : public ::testing::Test {
       taskReports.emplace_back(name, amount);
     };
     SaveHook::saveGameDelayed = [this] { ++saves; };
+    SaveHook::saveGameSoon = [this] { ++moveSaves; };
     DragHooks::tryStartBattle = [this](glm::vec3 p, float r) { battleChecks.emplace_back(p, r); };
     DragHooks::findCameraControl = [this]() -> Component* { return cameraControl; };
 

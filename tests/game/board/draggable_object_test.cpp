@@ -44,6 +44,7 @@ TEST_F(DragTest, DropPlacesTheElementHalfAUnitAboveTheGroundAndStartsMatchingThe
   ASSERT_EQ(battleChecks.size(), 1u) << "the battle manager looks at the same drop";
   EXPECT_THAT(battleChecks[0].first, Near(dropped));
   EXPECT_EQ(battleChecks[0].second, 2.f);
+  EXPECT_EQ(moveSaves, 1) << "the move is saved soon";
 
   Seconds(1.2f);
   EXPECT_EQ(CountOf(kBerry), 1) << "the combination completes";

@@ -7,6 +7,18 @@
 namespace cb::testing {
 namespace {
 
+// An animal's health at the end of each frame's game steps, before the frame's removals take effect:
+// the last value seen is the health it fell with. Held by reference, so the watch never reads an
+// animal that is gone.
+class HealthWatch : public Behaviour<HealthWatch> {
+ public:
+  Ref<Animal> animal;
+  int lastHealth = 0;
+  void OnLateUpdate() override {
+    if (animal) lastHealth = animal->health;
+  }
+};
+
 class BattleProcessTest : public CreaturesTest {
  protected:
   // One villager against one sturdy animal, the villagers always striking.
@@ -117,14 +129,16 @@ TEST_F(BattleProcessTest, TheFallenLeaveAndTheRestFightOn) {
   battles->damageFromOneHuman = 5;
   SpawnVillager({0, 0, 0});
   SpawnVillager({0.3f, 0, 0});
-  Animal* weak = SpawnAnimal({1, 0, 0}, 5);
+  auto* watch = app.CreateObject("Health Watch")->AddComponent<HealthWatch>();
+  watch->animal = SpawnAnimal({1, 0, 0}, 5);
   Animal* strong = SpawnAnimal({-1, 0, 0}, 100);
   Frame();
   battles->TryStartBattle({0, 0, 0}, 2.f);
-  // Each strike kills the weak one if drawn; go on until it has fallen.
-  for (int i = 0; i < 20 && weak->health > 0; ++i) Frames(16);
-  ASSERT_LE(weak->health, 0);
-  EXPECT_GT(weak->health, -5) << "not struck after its fall";
+  // Each strike kills the weak one if drawn; go on until it has fallen and left the board.
+  for (int i = 0; i < 20 * 16 && watch->animal; ++i) Frame();
+  ASSERT_FALSE(watch->animal) << "the fallen animal leaves the board";
+  ASSERT_LE(watch->lastHealth, 0);
+  EXPECT_GT(watch->lastHealth, -5) << "not struck after its fall";
   Frames(16);
   ASSERT_EQ(battles->activeBattles.size(), 1u);
   ASSERT_EQ(Battle().animals.size(), 1u);

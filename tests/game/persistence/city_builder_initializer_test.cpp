@@ -27,12 +27,6 @@ class CityBuilderStartTest : public SaveFixture, public ::testing::WithParamInte
     data.objects = {{kSaved, {3.f, 0.5f, 3.f}, {1, 0, 0, 0}}};
     PlayerPrefs::SetString(SaveManager::kSaveKey, SaveGameDataToJson(data));
   }
-  std::vector<int> Kinds() {
-    std::vector<int> kinds;
-    for (Element* e : Board()) kinds.push_back(e->elementIndex);
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-  }
 };
 
 TEST_P(CityBuilderStartTest, RestoresTheSavedBoardOnlyWhenAskedAndAble) {

@@ -5,6 +5,7 @@
 // flush, and the save manager and start hook made by the scene builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -150,6 +151,13 @@ class SaveFixture : public ::testing::Test {
     return app.Clone(*Template(kind), at, rotation);
   }
   std::vector<Element*> Board() { return app.FindObjectsOfType<Element>(); }
+  // The kinds on the board, sorted.
+  std::vector<int> Kinds() {
+    std::vector<int> kinds;
+    for (Element* e : Board()) kinds.push_back(e->elementIndex);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  }
   std::vector<BlueprintStandIn*> Blueprints() { return app.FindObjectsOfType<BlueprintStandIn>(); }
   SaveManager& Manager() { return *SaveManager::instance; }
 

@@ -10,12 +10,6 @@ class SaveLoadFailureTest : public SaveFixture {
  protected:
   SaveLoadFailureTest() { startingBoard = {{6, {0.f, 0.5f, 0.f}}}; }
 
-  std::vector<int> Kinds() {
-    std::vector<int> kinds;
-    for (Element* e : Board()) kinds.push_back(e->elementIndex);
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-  }
   void LoadText(const std::string& text) {
     PlayerPrefs::SetString(SaveManager::kSaveKey, text);
     Manager().LoadGame();
@@ -33,7 +27,7 @@ std::string TruncatedRealSave() {
 
 class UnreadableSaveTest : public SaveLoadFailureTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(UnreadableSaveTest, IsReportedAndTheSceneStartsFresh) {
+TEST_P(UnreadableSaveTest, IsReportedKeptAsideAndTheSceneStartsFresh) {
   EnterGame();
   Settle();
   PlayerPrefs::SetInt(SaveManager::kBlueprintIndexKey, 5);
@@ -46,9 +40,11 @@ TEST_P(UnreadableSaveTest, IsReportedAndTheSceneStartsFresh) {
   EXPECT_EQ(Kinds(), std::vector<int>{6}) << "the board the scene built stays";
   EXPECT_EQ(nextRecipeIndex, 5);
   EXPECT_FALSE(Manager().isLoading);
+  EXPECT_TRUE(Manager().HoldingDamagedSave());
+  EXPECT_EQ(PlayerPrefs::GetString(SaveManager::kDamagedSaveKey), GetParam());
 
-  // Later saves are not lost: the next one replaces the damaged text with the live board.
-  Manager().SaveGameDelayed();
+  // Once the player chooses to play on, later saves are not lost: the next one stores the live board.
+  Manager().StartFreshKeepingDamagedCopy();
   Frame();
   SaveGameParse parsed = ParseSaveGameData(store->flushedSave);
   ASSERT_TRUE(parsed.data) << parsed.error;
@@ -60,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSaveTest,
                          ::testing::Values(std::string(), std::string("{"), std::string("not json at all"),
                                            TruncatedRealSave(), std::string("[1,2,3]"), std::string("42"),
                                            std::string(R"({"objects":"board"})"),
-                                           std::string(R"({"objects":[],"tasks":{"a":1}})")));
+                                           std::string(R"({"objects":[],"tasks":{"a":1}})"), std::string("{}"),
+                                           std::string(R"({"objectz":[],"taskz":[],"blueprintz":[]})"),
+                                           std::string(R"({"objects":[{"elementIndex":NaN}]})"),
+                                           std::string("{\"tasks\":[{\"taskName\":\"\xff\",\"currentAmount\":1}]}")));
 
 struct BadIndex {
   const char* name;
@@ -111,6 +110,24 @@ TEST_F(SaveLoadFailureTest, AMalformedEntryIsSkippedAndTheOthersLoad) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save data: skipped 3 malformed entries."));
   EXPECT_EQ(Kinds(), std::vector<int>{4});
   EXPECT_EQ(tasks[0].currentAmount, 2);
+}
+
+// A finite number no float holds, or one of the wrong type, spoils only the entry it is in.
+TEST_F(SaveLoadFailureTest, ANumberOutOfRangeSkipsOnlyItsEntry) {
+  EnterGame();
+  tasks = {{"Get 5 wood", "", 5, 0, 0}, {"Build A House", "", 1, 0, 0}};
+  const std::string rotation = R"("rotation":{"x":0,"y":0,"z":0,"w":1})";
+  LogCapture log;
+  LoadText(R"({"objects":[{"elementIndex":3,"position":{"x":1e39,"y":0.5,"z":1},)" + rotation + R"(},)"
+           R"({"elementIndex":4,"position":{"x":2,"y":0.5,"z":1},)" + rotation + R"(},)"
+           R"({"elementIndex":5,"position":{"x":2,"y":0.5,"z":-1e300},)" + rotation + R"(},)"
+           R"({"elementIndex":7,"position":{"x":2,"y":true,"z":1},)" + rotation + R"(}],)"
+           R"("tasks":[{"taskName":"Get 5 wood","currentAmount":1e39},{"taskName":"Build A House","currentAmount":1}]})");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save data: skipped 4 malformed entries."));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Game loaded."));
+  EXPECT_EQ(Kinds(), std::vector<int>{4});
+  EXPECT_EQ(tasks[0].currentAmount, 0);
+  EXPECT_EQ(tasks[1].currentAmount, 1);
 }
 
 TEST_F(SaveLoadFailureTest, MissingArraysCountAsEmpty) {

@@ -56,7 +56,7 @@ TEST(SaveText, AwkwardNumbersAndNamesMatchTheTree) {
   int index = std::numeric_limits<int>::min();
   for (float a : awkward) {
     data.objects.push_back({index, {a, -a, a * 3.f}, glm::quat(a, 0.5f, -a, 1e-3f)});
-    data.blueprints.push_back({-index / 2, {a, a, a}, glm::quat(0.f, a, 0.f, -a)});
+    data.blueprints.push_back({-(index / 2), {a, a, a}, glm::quat(0.f, a, 0.f, -a)});  // halved first: -INT_MIN overflows
     index /= 3;
   }
   data.objects.push_back({std::numeric_limits<int>::max(), {0, 0, 0}, glm::quat(1, 0, 0, 0)});

@@ -5,25 +5,13 @@
 #include <unistd.h>
 
 #include "platform/core/log.h"
-#include "platform/scratch_dir.h"
 #include "platform/store/preference_store.h"
-#include "platform/store/sqlite_preference_store.h"
+#include "platform/store/store_file_fixture.h"
 
 namespace cb {
 namespace {
 
-class SqlitePreferenceFile : public ::testing::Test {
- protected:
-  std::unique_ptr<SqlitePreferenceStore> OpenStore() {
-    std::string error;
-    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(file, error);
-    EXPECT_TRUE(store) << error;
-    return store;
-  }
-
-  test::ScratchDir dir;
-  std::filesystem::path file = dir / "prefs.sqlite3";
-};
+using SqlitePreferenceFile = StoreFileFixture;
 
 TEST_F(SqlitePreferenceFile, FlushedWritesSurviveACrashAndUnflushedOnesAreLost) {
   pid_t child = fork();
