@@ -36,13 +36,15 @@ void Rabbit(MeshData& m) {
   m.AddSphere(Ball(0, 0.19f, -0.04f, vec3(0.17f, 0.18f, 0.22f)), 7, 9, kBase);  // body
   for (float x : {-0.1f, 0.1f}) {
     m.AddSphere(Ball(x, 0.1f, -0.08f, vec3(0.07f, 0.09f, 0.14f)), 4, 6, Shade(0.92f));  // haunches
-    m.AddSphere(Ball(x * 0.6f, 0.04f, 0.16f, vec3(0.04f, 0.04f, 0.07f)), 3, 5, Shade(1.05f));  // front paws
+    if (m.detail != MeshDetail::Tiny)  // tucked under the chest: unseen from afar
+      m.AddSphere(Ball(x * 0.6f, 0.04f, 0.16f, vec3(0.04f, 0.04f, 0.07f)), 3, 5, Shade(1.05f));  // front paws
   }
   m.AddSphere(Ball(0, 0.38f, 0.15f, vec3(0.12f, 0.12f, 0.13f)), 6, 9, kBase);  // head
   for (float side : {-1.f, 1.f}) {
     glm::mat4 ear = Turn(At(side * 0.05f, 0.46f, 0.12f), side * -12.f, vec3(0, 0, 1));
     m.AddSphere(glm::scale(glm::translate(ear, vec3(0, 0.14f, 0)), vec3(0.045f, 0.15f, 0.03f)), 5, 6, kBase);
-    m.AddSphere(glm::scale(glm::translate(ear, vec3(0, 0.14f, 0.018f)), vec3(0.025f, 0.11f, 0.02f)), 4, 5, kAccent);
+    if (m.detail != MeshDetail::Tiny)  // the pink inside of the ear: a pixel wide from afar
+      m.AddSphere(glm::scale(glm::translate(ear, vec3(0, 0.14f, 0.018f)), vec3(0.025f, 0.11f, 0.02f)), 4, 5, kAccent);
     m.AddSphere(Ball(side * 0.055f, 0.41f, 0.26f, 0.02f), 3, 5, Shade(0.1f));  // eyes
   }
   m.AddSphere(Ball(0, 0.35f, 0.28f, 0.025f), 3, 5, kAccent);     // nose
@@ -64,7 +66,9 @@ void Boar(MeshData& m) {
                   Shade(0.7f));  // ears
     m.AddSphere(Ball(side * 0.1f, 0.52f, 0.54f, 0.025f), 3, 5, Shade(0.1f));
   }
-  for (int i = 0; i < 5; ++i) {  // the ridge of bristles along the back
+  if (m.detail == MeshDetail::Tiny) {  // from afar the bristles are one dark crest along the back
+    m.AddCylinder(LyingZ(0, 0.66f, -0.26f, 0.56f) * glm::scale(I, vec3(0.05f, 1, 0.17f)), 1, 1, 4, Shade(0.45f));
+  } else for (int i = 0; i < 5; ++i) {  // the ridge of bristles along the back
     float z = 0.28f - 0.13f * static_cast<float>(i);
     m.AddCylinder(Box(0, 0.62f + 0.04f * static_cast<float>(i == 1 || i == 2), z, 1, 0.2f, 1), 0.06f, 0.f, 4,
                   Shade(0.45f));

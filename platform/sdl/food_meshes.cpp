@@ -46,7 +46,8 @@ void Stew(MeshData& m) {
   }
   m.AddCylinder(Box(0, 0.05f, 0, 1, 0.36f, 1), 0.25f, 0.31f, 10, kAccent);
   m.AddRing(At(0, 0.41f, 0), 0.28f, 0.33f, 10, Shade(1.2f, 1));  // the rim
-  m.AddCylinder(Box(0, 0.41f, 0, 1, 0.01f, 1), 0.29f, 0.29f, 10, Shade(1.2f, 1));
+  if (m.detail != MeshDetail::Tiny)  // the rim's inner lip, under the ring from afar
+    m.AddCylinder(Box(0, 0.41f, 0, 1, 0.01f, 1), 0.29f, 0.29f, 10, Shade(1.2f, 1));
   m.AddCylinder(Box(0, 0.38f, 0, 1, 0.04f, 1), 0.28f, 0.28f, 10, kBase);  // the stew
   const vec3 chunks[] = {{0.1f, 0.42f, 0.08f}, {-0.12f, 0.42f, 0.02f}, {0.02f, 0.42f, -0.13f}};
   float shade = 1.4f;

@@ -127,7 +127,8 @@ void Trap(MeshData& m) {
     for (float z : {-0.4f, 0.4f}) m.AddBox(Box(x, 0.3f, z, 0.06f, 0.5f, 0.06f), stick);
   for (float z : {-0.4f, 0.4f}) m.AddBox(Box(0, 0.53f, z, 0.86f, 0.05f, 0.05f), stick);
   for (float x : {-0.4f, 0.f, 0.4f}) m.AddBox(Box(x, 0.53f, 0, 0.05f, 0.05f, 0.86f), stick);
-  for (float x : {-0.2f, 0.2f}) m.AddBox(Box(x, 0.3f, -0.4f, 0.035f, 0.46f, 0.035f), stick);  // front bars
+  if (m.detail != MeshDetail::Tiny)  // hairlines from afar
+    for (float x : {-0.2f, 0.2f}) m.AddBox(Box(x, 0.3f, -0.4f, 0.035f, 0.46f, 0.035f), stick);  // front bars
 }
 
 // A blue sheet pinned to a drawing board that leans back on a stand, lines drawn in the accent.

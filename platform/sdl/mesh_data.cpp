@@ -53,11 +53,17 @@ void MeshData::AddTriangle(const glm::mat4& place, glm::vec3 a, glm::vec3 b, glm
 
 void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
   if (IsSpeck(place, glm::vec3(1.f))) return;
+  const size_t firstIndex = indices.size();
+  bool closed = true;
   glm::mat3 nm = NormalMatrix(place);
   const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (glm::vec3 n : normals) {
     glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     glm::vec3 v = glm::cross(n, u);
+    if (IsSliver(place, u, v)) {
+      closed = false;
+      continue;
+    }
     uint32_t base = static_cast<uint32_t>(vertices.size());
     for (glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
       Push(place, nm, 0.5f * (n + u * c.x + v * c.y), n, style);
@@ -67,11 +73,22 @@ void MeshData::AddBox(const glm::mat4& place, PartStyle style) {
     if (flip) std::swap(q[1], q[2]), std::swap(q[4], q[5]);
     for (uint32_t i : q) indices.push_back(base + i);
   }
+  if (detail == MeshDetail::Tiny && closed) solids.push_back({firstIndex, indices.size()});
+}
+
+// Tiny meshes leave out the edges of sheets and discs thinner than this: under half a pixel at the
+// zoom they are drawn at, where only the broad faces show.
+constexpr float kTinySliver = 0.012f;
+
+bool MeshData::IsSliver(const glm::mat4& place, glm::vec3 u, glm::vec3 v) const {
+  if (detail != MeshDetail::Tiny) return false;
+  return std::min(glm::length(glm::vec3(place * glm::vec4(u, 0.f))), glm::length(glm::vec3(place * glm::vec4(v, 0.f)))) <
+         kTinySliver;
 }
 
 // Coarse meshes drop parts this small (in the mesh's units): a few pixels on a crowded board.
 constexpr float kSpeckSize = 0.08f;
-constexpr float kTinySpeckSize = 0.1f;
+constexpr float kTinySpeckSize = 0.125f;
 
 bool MeshData::IsSpeck(const glm::mat4& place, glm::vec3 localSize) const {
   if (!coarse()) return false;
@@ -124,7 +141,9 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
   sides = std::max(3, std::min(sides, CylinderSides(place, across)));
   glm::mat3 nm = NormalMatrix(place);
   float slope = bottomRadius - topRadius;  // over a height of 1
-  for (int i = 0; i < sides; ++i) {
+  const bool disc = IsSliver(place, glm::vec3(0, 1, 0), glm::vec3(0, 1, 0));  // a cut face: its caps alone
+  const size_t firstIndex = indices.size();
+  for (int i = 0; i < sides && !disc; ++i) {
     float a0 = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
     float a1 = 2.f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
     float am = 0.5f * (a0 + a1);
@@ -155,6 +174,7 @@ void MeshData::AddCylinder(const glm::mat4& place, float bottomRadius, float top
   }
   if (topRadius > 0.f) AddCap(place, topRadius, 1.f, sides, true, style);
   if (bottomRadius > 0.f) AddCap(place, bottomRadius, 0.f, sides, false, style);
+  if (detail == MeshDetail::Tiny && !disc) solids.push_back({firstIndex, indices.size()});
 }
 
 void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartStyle style, float lumpiness,
@@ -165,6 +185,11 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
   segments = std::max(4, std::min(segments, coarse() ? 5 : 9));
   // A small stone keeps its facets as a lumpy double pyramid.
   if (detail == MeshDetail::Tiny && lumpiness > 0.f && Longest(place, glm::vec3(2.f)) < 0.6f) rings = 2, segments = 4;
+  // A smooth ball up to a body's size (a head, a loaf) is a score of pixels on a tiny board: four
+  // sides round it as well as five.
+  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.7f) segments = 4;
+  // A bead (a berry, a paw, a tail) is a few pixels: a double pyramid with round normals.
+  if (detail == MeshDetail::Tiny && lumpiness <= 0.f && Longest(place, glm::vec3(2.f)) < 0.3f) rings = 2;
   auto point = [&](int r, int s) {
     float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
     float phi = 2.f * kPi * static_cast<float>(s % segments) / static_cast<float>(segments);
@@ -188,6 +213,7 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
   }
   // Smooth: one vertex per pole and none repeated along the seam (nothing here needs texture
   // coordinates), so the vertex stage shades each point once.
+  const size_t firstIndex = indices.size();
   glm::mat3 nm = NormalMatrix(place);
   uint32_t top = Push(place, nm, point(0, 0), point(0, 0), style);
   uint32_t base = static_cast<uint32_t>(vertices.size());
@@ -208,6 +234,7 @@ void MeshData::AddSphere(const glm::mat4& place, int rings, int segments, PartSt
       if (r != 0) indices.insert(indices.end(), {a, d, c});
       if (r != rings - 1) indices.insert(indices.end(), {a, c, b});
     }
+  if (detail == MeshDetail::Tiny) solids.push_back({firstIndex, indices.size()});
 }
 
 void MeshData::AddRing(const glm::mat4& place, float innerRadius, float outerRadius, int segments, PartStyle style) {

@@ -26,9 +26,16 @@ struct PartStyle {
 // get three or four sides, small stones fewer facets, and a few kinds a simpler build.
 enum class MeshDetail { Full, Coarse, Tiny };
 
+// A closed convex part a mesh was built from (a box, a prism or cone, a smooth ball), kept so a
+// tiny mesh can drop the faces buried in another: its triangles in the mesh's index list.
+struct MeshSolid {
+  size_t firstIndex = 0, endIndex = 0;
+};
+
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<MeshSolid> solids;  // tiny meshes only
   MeshDetail detail = MeshDetail::Full;  // set before adding primitives
   bool coarse() const { return detail != MeshDetail::Full; }
 
@@ -52,6 +59,8 @@ struct MeshData {
   void AddCap(const glm::mat4& place, float radius, float y, int sides, bool up, PartStyle style);
   // Whether a coarse mesh drops a part whose unit shape measures localSize along its own axes.
   bool IsSpeck(const glm::mat4& place, glm::vec3 localSize) const;
+  // Whether a tiny mesh leaves out a face whose placed edges (unit edges u and v) are this thin.
+  bool IsSliver(const glm::mat4& place, glm::vec3 u, glm::vec3 v) const;
   int CylinderSides(const glm::mat4& place, float across) const;
   // The longest of a unit shape's extents once placed.
   static float Longest(const glm::mat4& place, glm::vec3 localSize);

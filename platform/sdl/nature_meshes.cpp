@@ -92,8 +92,24 @@ void Mushroom(MeshData& m) {
   m.AddSphere(Ball(0.0f, 0.53f, 0.08f, 0.03f), 3, 5, kBase);
 }
 
+// From afar the sheaf's stalks blur into two straw cones meeting at the band, under five ears.
+void TinyWheat(MeshData& m) {
+  m.AddCylinder(Box(0, 0, 0, 1, 0.38f, 1), 0.13f, 0.035f, 5, Shade(0.85f));
+  m.AddCylinder(Box(0, 0.38f, 0, 1, 0.3f, 1), 0.035f, 0.14f, 5, Shade(0.9f));
+  constexpr int kEars = 5;
+  for (int i = 0; i < kEars; ++i) {
+    float a = 2.f * kPi * static_cast<float>(i) / kEars;
+    glm::mat4 up = Turn(At(0.03f * std::cos(a), 0.38f, 0.03f * std::sin(a)), -16.f * std::cos(a), vec3(0, 0, 1)) *
+                   Turn(I, 16.f * std::sin(a), vec3(1, 0, 0));
+    m.AddSphere(up * glm::scale(glm::translate(I, vec3(0, 0.38f, 0)), vec3(0.045f, 0.1f, 0.045f)), 4, 5,
+                Shade(1.1f + 0.05f * static_cast<float>(i % 2)));
+  }
+  m.AddCylinder(Box(0, 0.34f, 0, 1, 0.07f, 1), 0.07f, 0.07f, 8, Shade(0.55f));  // the band
+}
+
 // A sheaf: stalks tied in the middle, splaying out below and fanning into ears above.
 void Wheat(MeshData& m) {
+  if (m.detail == MeshDetail::Tiny) return TinyWheat(m);
   constexpr int kStalks = 7;
   for (int i = 0; i < kStalks; ++i) {
     float a = 2.f * kPi * static_cast<float>(i) / kStalks;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/sdl/procedural_meshes.h"
@@ -45,6 +46,47 @@ TEST(ProceduralMeshes, LowerDetailIsCheaperAndTheSameSize) {
       EXPECT_NEAR(tiny.BoundsMax()[axis], coarse.BoundsMax()[axis], 0.1f) << axis;
     }
   }
+}
+
+bool IsScenery(const std::string& key) { return MeshRestDepth(key) == 0.f; }
+
+int DownwardFaces(const MeshData& mesh) {
+  int down = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    glm::vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+              c = mesh.vertices[mesh.indices[i + 2]].position;
+    if (glm::normalize(glm::cross(b - a, c - a)).y < -0.8f) ++down;
+  }
+  return down;
+}
+
+// The board's camera looks down on pieces that never tumble: their tiny meshes carry no bottoms,
+// while the full ones stay whole (they are also seen carried and in close-ups).
+TEST(ProceduralMeshes, TinyPiecesHaveNoBottoms) {
+  int fullBottoms = 0;
+  for (const std::string& key : KnownMeshKeys()) {
+    if (IsScenery(key)) continue;
+    SCOPED_TRACE(key);
+    EXPECT_EQ(DownwardFaces(BuildMesh(key, MeshDetail::Tiny)), 0);
+    fullBottoms += DownwardFaces(BuildMesh(key, MeshDetail::Full));
+  }
+  EXPECT_GT(fullBottoms, 0);
+}
+
+// A part wholly inside another leaves nothing in the tiny mesh: the tent's dark doorway frustum
+// sits inside its canvas cone, so no vertex of its shade remains, while the pole poking out of the
+// tip keeps its top.
+TEST(ProceduralMeshes, TinyMeshesDropPartsBuriedInOthers) {
+  auto shades = [](const MeshData& mesh, float shade) {
+    int n = 0;
+    for (const MeshVertex& v : mesh.vertices) n += std::abs(v.shade - shade) < 1e-4f;
+    return n;
+  };
+  MeshData full = BuildMesh("tent", MeshDetail::Full), tiny = BuildMesh("tent", MeshDetail::Tiny);
+  EXPECT_GT(shades(full, 0.35f), 0);
+  EXPECT_EQ(shades(tiny, 0.35f), 0);
+  EXPECT_GT(shades(tiny, 0.5f), 0);
+  EXPECT_NEAR(tiny.BoundsMax().y, full.BoundsMax().y, 1e-4f);
 }
 
 TEST(ProceduralMeshes, ElementMeshesSitOnTheirOriginAndScenerySitsOnTheGround) {
