@@ -42,6 +42,7 @@ class Ref {
 template <class T>
 struct std::hash<cb::Ref<T>> {
   size_t operator()(const cb::Ref<T>& r) const noexcept {
-    return (static_cast<size_t>(r.Id().slot) << 32) ^ r.Id().generation;
+    // Both halves in 64 bits first: size_t is 32 bits in the browser, where a shift by 32 is undefined.
+    return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(r.Id().slot) << 32) | r.Id().generation);
   }
 };
