@@ -11,6 +11,8 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/input/input.h"
 #include "platform/sdl/desktop_runtime.h"
 
@@ -34,6 +36,20 @@ class DesktopFixture : public ::testing::Test {
   void TearDown() override {
     runtime.reset();
     app.reset();
+  }
+
+  // An empty board scene seen from above at the game's angle: its camera, and a floor.
+  Camera* OpenBoardWithCamera() {
+    app->RegisterScene("Board", [](Scene&) {});
+    app->LoadSceneNow("Board");
+    GameObject* cam = app->CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0.f, 12.f, -12.f});
+    cam->transform().LookAt({0.f, 0.f, 0.f});
+    Camera* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 6.f;
+    app->CreateObject("Floor")->tag = "Floor";
+    return camera;
   }
 
   // Draws one frame and keeps its pixels (RGB, top row first).

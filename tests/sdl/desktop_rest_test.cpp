@@ -16,14 +16,7 @@ class DesktopRestTest : public DesktopFixture {
   void SetUp() override {
     DesktopFixture::SetUp();
     if (!runtime) return;
-    app->RegisterScene("Board", [](Scene&) {});
-    app->LoadSceneNow("Board");
-    GameObject* cam = app->CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0.f, 12.f, -12.f});
-    cam->transform().LookAt({0.f, 0.f, 0.f});
-    cam->AddComponent<Camera>()->orthographicSize = 6.f;
-    app->CreateObject("Floor")->tag = "Floor";
+    OpenBoardWithCamera();
     rock = app->CreateObject("rock");
     rock->transform().SetPosition({0.f, 0.65f, 0.f});
     rock->AddComponent<MeshRenderer>("rock", Material(Material::kStandardShader, {0.5f, 0.5f, 0.5f, 1.f}));

@@ -19,20 +19,11 @@ class SceneRendererTest : public DesktopFixture {
   void SetUp() override {
     DesktopFixture::SetUp();
     if (!runtime) return;
-    app->RegisterScene("Board", [](Scene&) {});
-    app->LoadSceneNow("Board");
-    GameObject* cam = app->CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0.f, 12.f, -12.f});
-    cam->transform().LookAt({0.f, 0.f, 0.f});
-    camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 6.f;
+    camera = OpenBoardWithCamera();
     camera->backgroundColor = {0.55f, 0.75f, 0.85f, 1.f};
     GameObject* sun = app->CreateObject("Sun");
     sun->transform().LookAt(glm::vec3(0.4f, -1.f, 0.6f));
     light = sun->AddComponent<Light>();
-    GameObject* floor = app->CreateObject("Floor");
-    floor->tag = "Floor";
   }
   MeshRenderer* Element(const std::string& mesh, glm::vec3 at, glm::vec4 color) {
     GameObject* o = app->CreateObject(mesh);
