@@ -42,7 +42,7 @@ void ElementCombiner::Unsubscribe() {
 std::vector<Element*> ElementCombiner::GetNearbyElements(glm::vec3 center, float radius) const {
   std::vector<Element*> nearby;
   for (Collider* collider : Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide)) {
-    Element* element = collider->gameObject()->GetComponent<Element>();
+    Element* element = ElementOf(*collider);
     if (!element || element->isBeingCombined) continue;
     // An object with two colliders must not count as two ingredients.
     if (std::find(nearby.begin(), nearby.end(), element) != nearby.end()) continue;

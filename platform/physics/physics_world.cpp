@@ -12,7 +12,9 @@
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/indexed_dynamics_world.h"
+#include "platform/physics/lagging_leaves.h"
 #include "platform/physics/partner_pair_cache.h"
+#include "platform/physics/sphere_query.h"
 #include "platform/physics/world_queries.h"
 
 namespace cb {
@@ -116,6 +118,8 @@ struct PhysicsWorld::Impl {
     glm::vec3 low, high;
   };
   std::vector<Found> strays;  // this step's bodies outside the play area
+  LaggingLeaves lagging;  // moved bodies whose leaves wait for the next step or ray
+  bool leavesMayLag = false;  // while the sphere query syncs
 
   Impl() {
     Transform::TrackMoves(true);
@@ -303,7 +307,8 @@ struct PhysicsWorld::Impl {
       e.moved = true;
     }
     if (IsGround(e)) groundChanged = true;
-    world.updateSingleAabb(e.body.get());
+    if (leavesMayLag && lagging.HasRoom()) lagging.Add(e);  // the sphere query tests it by itself
+    else world.updateSingleAabb(e.body.get());
     e.seenChange = t.ChangeCount();
   }
 
@@ -636,6 +641,7 @@ struct PhysicsWorld::Impl {
   // Queries run between steps and see every move and new collider at once; field changes wait for
   // the step. Only what changed since the last look is synced.
   void SyncForQuery(PhysicsWorld* owner) {
+    if (!leavesMayLag) lagging.Catch(world);  // every reader but the sphere query needs the tree current
     Transform::TakeMoved(moved);
     for (const GameObject* object : moved) SyncTree(*object, owner);
     if (!pending.empty()) {
@@ -806,14 +812,21 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
                                                    TriggerInteraction triggers) {
   if (!(radius >= 0.f)) return {};
+  impl_->leavesMayLag = true;  // a piece moved just now is tested by itself rather than moved in the tree
   impl_->SyncForQuery(this);
-  btVector3 c = Bt(centre);
-  btVector3 extent(radius, radius, radius);
-  AabbCandidates candidates(mask, triggers);
-  impl_->broadphase.aabbTest(c - extent, c + extent, candidates);
+  impl_->leavesMayLag = false;
+  const btVector3 c = Bt(centre);
   std::vector<Collider*> found;
-  for (ColliderEntry* e : candidates.found)
-    if (SphereMeets(*e, *e->body, c, radius)) found.push_back(e->collider);
+  auto test = [&](ColliderEntry& e) {
+    if (Accepts(&e, mask, triggers) && SphereMeets(e, *e.body, c, radius)) found.push_back(e.collider);
+  };
+  ForEachProxyMeetingSphere(impl_->broadphase, c, radius, [&](const btBroadphaseProxy* proxy) {
+    ColliderEntry* e = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (e && e->inWorld && !e->leafLags) test(*e);
+  });
+  impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (BoxMeetsSphere(*e.body, c, radius)) test(e);
+  });
   return found;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/sphere_query.h"
 
 namespace cb {
 
@@ -36,18 +37,12 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   }
 };
 
-// Candidates whose bounding boxes meet the query box; the exact test comes after.
-struct AabbCandidates : btBroadphaseAabbCallback {
-  LayerMask mask;
-  TriggerInteraction triggers;
-  std::vector<ColliderEntry*> found;
-  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
-    return true;
-  }
-};
+// Whether a body's current bounding box (as its broadphase leaf would hold it) meets a sphere.
+inline bool BoxMeetsSphere(const btCollisionObject& object, const btVector3& centre, btScalar radius) {
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  return DistanceSquared(centre, lo, hi) <= radius * radius;
+}
 
 // Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
 // cheaper than a general contact test for the three shapes colliders are made of.
