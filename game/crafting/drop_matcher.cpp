@@ -34,6 +34,7 @@ std::vector<PlannedMatch> DropMatcher::Plan(const std::vector<Element*>& element
     uint32_t next, end;
   };
   std::vector<Kind> pool;
+  pool.reserve(byKind.size());
   for (uint32_t i = 0; i < byKind.size(); ++i) {
     if (pool.empty() || pool.back().kind != byKind[i]->elementIndex) pool.push_back({byKind[i]->elementIndex, i, i});
     pool.back().end = i + 1;

@@ -40,8 +40,10 @@ void ElementCombiner::Unsubscribe() {
 }
 
 std::vector<Element*> ElementCombiner::GetNearbyElements(glm::vec3 center, float radius) const {
+  const std::vector<Collider*> colliders = Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide);
   std::vector<Element*> nearby;
-  for (Collider* collider : Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide)) {
+  nearby.reserve(colliders.size());
+  for (Collider* collider : colliders) {
     Element* element = ElementOf(*collider);
     if (!element || element->isBeingCombined) continue;
     // An object with two colliders must not count as two ingredients.

@@ -817,6 +817,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
   impl_->leavesMayLag = false;
   const btVector3 c = Bt(centre);
   std::vector<Collider*> found;
+  found.reserve(32);
   auto test = [&](ColliderEntry& e) {
     if (Accepts(&e, mask, triggers) && SphereMeets(e, *e.body, c, radius)) found.push_back(e.collider);
   };
@@ -825,7 +826,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
     if (e && e->inWorld && !e->leafLags) test(*e);
   });
   impl_->lagging.ForEach([&](ColliderEntry& e) {
-    if (BoxMeetsSphere(*e.body, c, radius)) test(e);
+    if (ExactlyTested(e) || BoxMeetsSphere(*e.body, c, radius)) test(e);
   });
   return found;
 }

@@ -44,6 +44,12 @@ inline bool BoxMeetsSphere(const btCollisionObject& object, const btVector3& cen
   return DistanceSquared(centre, lo, hi) <= radius * radius;
 }
 
+// Whether SphereMeets needs no bounding box test first.
+inline bool ExactlyTested(const ColliderEntry& e) {
+  const int type = e.primitive->getShapeType();
+  return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
 // Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
 // cheaper than a general contact test for the three shapes colliders are made of.
 inline bool SphereMeets(const ColliderEntry& e, const btCollisionObject& object, const btVector3& centre, btScalar radius) {
