@@ -120,6 +120,7 @@ struct PhysicsWorld::Impl {
   std::vector<Found> strays;  // this step's bodies outside the play area
   LaggingLeaves lagging;  // moved bodies whose leaves wait for the next step or ray
   bool leavesMayLag = false;  // while the sphere query syncs
+  std::vector<const btCollisionObject*> nearSphere;  // scratch
 
   Impl() {
     Transform::TrackMoves(true);
@@ -821,10 +822,19 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
   auto test = [&](ColliderEntry& e) {
     if (Accepts(&e, mask, triggers) && SphereMeets(e, *e.body, c, radius)) found.push_back(e.collider);
   };
+  // Gathered first and read after: the bodies behind the proxies are fetched from memory together.
+  std::vector<const btCollisionObject*>& near = impl_->nearSphere;
+  near.clear();
   ForEachProxyMeetingSphere(impl_->broadphase, c, radius, [&](const btBroadphaseProxy* proxy) {
-    ColliderEntry* e = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (e && e->inWorld && !e->leafLags) test(*e);
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    __builtin_prefetch(object);
+    near.push_back(object);
   });
+  for (const btCollisionObject* object : near) __builtin_prefetch(object->getUserPointer());
+  for (const btCollisionObject* object : near) {
+    ColliderEntry* e = EntryOf(object);
+    if (e && e->inWorld && !e->leafLags) test(*e);
+  }
   impl_->lagging.ForEach([&](ColliderEntry& e) {
     if (ExactlyTested(e) || BoxMeetsSphere(*e.body, c, radius)) test(e);
   });

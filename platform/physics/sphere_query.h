@@ -41,6 +41,7 @@ void ForEachProxyMeetingSphere(const btDbvtBroadphase& broadphase, const btVecto
       if (DistanceSquared(centre, node->volume.Mins(), node->volume.Maxs()) > reach) continue;
       if (node->isinternal()) {
         for (const btDbvtNode* child : node->childs) {
+          __builtin_prefetch(child);
           if (depth < kStack) stack[depth++] = child;
           else overflow.push_back(child);
         }
