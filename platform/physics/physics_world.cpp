@@ -831,6 +831,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
     near.push_back(object);
   });
   for (const btCollisionObject* object : near) __builtin_prefetch(object->getUserPointer());
+  for (const btCollisionObject* object : near)
+    if (const ColliderEntry* e = EntryOf(object)) __builtin_prefetch(e->collider);
   for (const btCollisionObject* object : near) {
     ColliderEntry* e = EntryOf(object);
     if (e && e->inWorld && !e->leafLags) test(*e);
