@@ -1,9 +1,9 @@
 #pragma once
 // Bodies game code put somewhere whose broadphase box has not followed yet. Moving a leaf of
-// Bullet's tree also finds the body's new pairs there and then, which is most of what a drop's
-// sphere query used to cost right after the dropped piece moved; the sphere query looks at these
-// bodies one by one instead (their pose is current, only the tree lags), and the next step or ray
-// moves their leaves as usual. Bullet headers: platform/physics only.
+// Bullet's tree also finds the body's new pairs there and then, which was most of what a drop's
+// queries cost right after the dropped piece moved; the sphere query and rays look at these bodies
+// one by one instead (their pose is current, only the tree lags), and the next step moves their
+// leaves as usual. Bullet headers: platform/physics only.
 #include <btBulletCollisionCommon.h>
 
 #include <cstddef>

@@ -785,12 +785,19 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
                                                  TriggerInteraction triggers) {
   std::vector<RaycastHit> result;
   if (!(maxDistance > 0.f) || glm::length(ray.direction) < 1e-6f) return result;
+  impl_->leavesMayLag = true;  // as for the sphere query: a piece moved just now is tested by itself
   impl_->SyncForQuery(this);
+  impl_->leavesMayLag = false;
   glm::vec3 direction = glm::normalize(ray.direction);
   float length = std::min(maxDistance, kMaxRayLength);
   btVector3 from = Bt(ray.origin), to = Bt(ray.origin + direction * length);
   RayHits hits(mask, triggers);
   impl_->world.rayTest(from, to, hits);
+  const btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
+  impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (Accepts(&e, mask, triggers))
+      btCollisionWorld::rayTestSingle(rayFrom, rayTo, e.body.get(), e.body->getCollisionShape(), e.body->getWorldTransform(), hits);
+  });
   // Keep each collider's nearest hit, should a shape answer more than once.
   std::sort(hits.hits.begin(), hits.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
   for (const auto& h : hits.hits) {

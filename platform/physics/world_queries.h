@@ -27,7 +27,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
   RayHits(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    const ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return e && !e->leafLags && Accepts(e, mask, triggers);  // a lagging leaf is tested by itself
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
