@@ -18,13 +18,13 @@ struct ColliderEntry;
 
 class LaggingLeaves {
  public:
-  // Past this many, a move updates its leaf at once: every sphere query tests the lagging ones.
+  // Past this many, a move updates its leaf at once: every ray and sphere query tests the lagging ones.
   static constexpr size_t kMaxLagging = 32;
 
   bool HasRoom() const { return lagging_.size() < kMaxLagging; }
   // The body's pose is current; its leaf is not. Only for a body in the world.
   void Add(ColliderEntry& e);
-  // Moves every lagging leaf (and finds its pairs): before anything else reads the tree.
+  // Moves every lagging leaf (and finds its pairs): before the step reads the tree.
   void Catch(btCollisionWorld& world);
   // Each lagging body still in the world, for a query to test by itself.
   template <typename Visit>

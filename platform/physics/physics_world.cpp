@@ -119,7 +119,7 @@ struct PhysicsWorld::Impl {
   };
   std::vector<Found> strays;  // this step's bodies outside the play area
   LaggingLeaves lagging;  // moved bodies whose leaves wait for the next step or ray
-  bool leavesMayLag = false;  // while the sphere query syncs
+  bool leavesMayLag = false;  // while a ray or the sphere query syncs
   std::vector<const btCollisionObject*> nearSphere;  // scratch
 
   Impl() {
@@ -308,7 +308,7 @@ struct PhysicsWorld::Impl {
       e.moved = true;
     }
     if (IsGround(e)) groundChanged = true;
-    if (leavesMayLag && lagging.HasRoom()) lagging.Add(e);  // the sphere query tests it by itself
+    if (leavesMayLag && lagging.HasRoom()) lagging.Add(e);  // rays and the sphere query test it by itself
     else world.updateSingleAabb(e.body.get());
     e.seenChange = t.ChangeCount();
   }
@@ -642,7 +642,7 @@ struct PhysicsWorld::Impl {
   // Queries run between steps and see every move and new collider at once; field changes wait for
   // the step. Only what changed since the last look is synced.
   void SyncForQuery(PhysicsWorld* owner) {
-    if (!leavesMayLag) lagging.Catch(world);  // every reader but the sphere query needs the tree current
+    if (!leavesMayLag) lagging.Catch(world);  // the step needs the tree current
     Transform::TakeMoved(moved);
     for (const GameObject* object : moved) SyncTree(*object, owner);
     if (!pending.empty()) {
