@@ -28,6 +28,11 @@ constexpr float kFromAbove = 0.3f;  // a contact whose normal points down at lea
 // A contact from above holds an animal down for this many physics steps: a frame without a step in
 // it must not let a buried animal take a stride.
 constexpr float kBuriedSteps = 2.5f;
+// A standing animal pressed off the floor by the crowd by more than a hair (a put-back that short
+// leaves its body at rest) and less than this stays where the crowd holds it: putting it back every
+// step would keep its body, and the pile on it, awake.
+constexpr float kStandingHair = 0.005f;
+constexpr float kStandingSlack = 0.05f;
 
 }  // namespace
 
@@ -141,14 +146,16 @@ void Animal::OnCollisionStay(const Collision& collision) {
     if (glm::dot(level, level) > 1e-6f) touching_.push_back(glm::normalize(level));
     return;
   }
-  StandOnFloor();
+  const bool standing = IsResting() || IsBuried();
+  const float off = std::abs(transform().Position().y - standHeight);
+  if (!standing || off < kStandingHair || off > kStandingSlack) StandOnFloor();
   // Only when it has some: setting a body's speed wakes it, and a standing animal may rest. One
   // waiting in a crowd or under a pile keeps the tremble of a body on the floor; only a real push
   // is stopped.
   Rigidbody* body = gameObject()->GetComponent<Rigidbody>();
   if (!body) return;
   const glm::vec3 v = body->velocity();
-  const float stopAbove = IsResting() || IsBuried() ? kRestingTremble : 0.0f;
+  const float stopAbove = standing ? kRestingTremble : 0.0f;
   if (glm::dot(v, v) > stopAbove * stopAbove) body->SetVelocity(glm::vec3(0.0f));
 }
 
