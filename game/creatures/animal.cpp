@@ -55,7 +55,8 @@ void Animal::OnCreate() {
 }
 
 void Animal::OnStart() {
-  StandOnFloor();
+  // One loaded as the crowd held it, a little off its feet, stays so: a board comes back as it was saved.
+  if (std::abs(transform().Position().y - standHeight) > kStandingSlack) StandOnFloor();
   if (Slider* bar = healthSlider.Get()) {
     // The range first: a bar still at its authored range would clamp a larger health.
     bar->SetMaxValue(static_cast<float>(maxHealth));
@@ -141,12 +142,17 @@ void Animal::OnCollisionStay(const Collision& collision) {
   if (const DraggableObject* drag = draggable.Get(); drag && drag->isDragging) return;
   if (!collision.gameObject) return;
   if (!collision.gameObject->CompareTag(kFloorTag)) {
-    if (collision.normal.y < -kFromAbove) buriedUntil_ = Time::time + kBuriedSteps * Time::fixedDeltaTime;
+    if (collision.normal.y < -kFromAbove) {
+      if (!IsBuried()) buriedSince_ = Time::time;
+      buriedUntil_ = Time::time + kBuriedSteps * Time::fixedDeltaTime;
+    }
     const glm::vec3 level(collision.normal.x, 0.0f, collision.normal.z);
     if (glm::dot(level, level) > 1e-6f) touching_.push_back(glm::normalize(level));
     return;
   }
-  const bool standing = IsResting() || IsBuried();
+  // Held down since an earlier frame: one just covered (or just loaded under a pile) is put on its
+  // feet first.
+  const bool standing = IsResting() || (IsBuried() && buriedSince_ < Time::time);
   const float off = std::abs(transform().Position().y - standHeight);
   if (!standing || off < kStandingHair || off > kStandingSlack) StandOnFloor();
   // Only when it has some: setting a body's speed wakes it, and a standing animal may rest. One

@@ -83,6 +83,7 @@ class Animal : public Behaviour<Animal> {
   float tryLeft_ = 0.0f;     // of this stretch; a new one begins at 0
   float restLeft_ = 0.0f;
   double buriedUntil_ = -1.0;  // scaled time up to which the last contact from above holds it down
+  double buriedSince_ = 0.0;
   int farmsInside_ = 0;  // overlapping farms: leaving one of two keeps the animal farmed
   // Which way the pieces it touched in the last step push back (level, unit length): it walks
   // around them rather than into them.

@@ -25,11 +25,15 @@ constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's f
 // after this many quiet steps they become immovable sleepers that neither join islands nor cost a
 // solver row, until a moving body heads into them, game code moves them or the ground under them
 // changes.
-constexpr int kSettleSteps = 25;
+constexpr int kSettleSteps = 15;
 constexpr float kSettleSpeed = 0.3f;         // linear, units per second; a body this fast wakes what it meets
 constexpr float kSettleSpin = 0.5f;          // radians per second
 constexpr float kFallSpeed = 1.f;            // a body game code moves wakes what it falls onto this fast
-constexpr float kRestDrift = 0.05f;          // a quiet piece stays this close to where its rest began
+// A quiet piece stays this close to where its quiet steps began: on average no faster than a body
+// that wakes what it meets. A pile's flanks creep at a tenth of a unit a second for ever (the
+// solver's few passes never quite hold a deep stack); that creep is no motion worth simulating.
+constexpr float kQuietDrift = 0.1f;
+constexpr float kRestDrift = 0.05f;          // a piece woken by a blow has really moved this far
 constexpr float kJitterSpeed = 1.f;          // and is never faster than this
 constexpr int kJitterSteps = 8;              // a piece this many quiet steps on the spot only jitters
 constexpr float kHairline = 0.01f;           // a move by game code this short leaves a body at rest
@@ -534,7 +538,7 @@ struct PhysicsWorld::Impl {
       const btVector3& at = e->body->getWorldTransform().getOrigin();
       if (e->restSteps == 0) e->restAnchor = at;
       const bool quiet = e->resting && !e->woke && Speed(*e) < kJitterSpeed &&
-                         (at - e->restAnchor).length2() < kRestDrift * kRestDrift &&
+                         (at - e->restAnchor).length2() < kQuietDrift * kQuietDrift &&
                          e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
       if (!e->dependents.empty() && (at - e->supportAnchor).length2() > kRestDrift * kRestDrift) WakeDependents(*e);
