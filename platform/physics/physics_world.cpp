@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/awake_pair_dispatcher.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/indexed_dynamics_world.h"
@@ -81,7 +82,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, glm::vec3 s) {
 
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  AwakePairDispatcher dispatcher{&config};
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
   btSequentialImpulseConstraintSolver solver;
@@ -133,6 +134,9 @@ struct PhysicsWorld::Impl {
     // walks into, or one pressed into the floor by a heavy one, does not fly off or jitter for ever.
     world.getSolverInfo().m_splitImpulse = 1;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.f;
+    // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
+    // neither), so only their pairs need the narrow phase.
+    dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { ForAwakePairs(visit); });
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -186,6 +190,21 @@ struct PhysicsWorld::Impl {
       manifoldScratch.resize(0);
       pair->m_algorithm->getAllContactManifolds(manifoldScratch);
       for (int i = 0; i < manifoldScratch.size(); ++i) visit(partner, manifoldScratch[i]);
+    }
+  }
+
+  // Each pair with a body of the awake list in it, once.
+  template <typename Visit>
+  void ForAwakePairs(Visit&& visit) {
+    for (ColliderEntry* e : awake) {
+      btBroadphaseProxy* proxy = e->body->getBroadphaseHandle();
+      const std::vector<btBroadphaseProxy*>* partners = proxy ? pairs.PartnersOf(proxy) : nullptr;
+      if (!partners) continue;
+      for (btBroadphaseProxy* partner : *partners) {
+        const ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
+        if (other && other->listedAt >= 0 && other->listedAt < e->listedAt) continue;  // met from the other side
+        if (btBroadphasePair* pair = pairs.findPair(proxy, partner)) visit(*pair);
+      }
     }
   }
 
