@@ -98,6 +98,10 @@ struct PhysicsWorld::Impl {
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
   bool stillMoved = false;  // a collider that lay still has moved or left since the last step
+  // Which colliders those were (their slots), so that the standing contacts looked over are only
+  // theirs; stirredSlot marks the same slots for the look.
+  std::vector<uint32_t> stirred;
+  std::vector<bool> stirredSlot;
   uint64_t step = 0;
   // What each step looks at: colliders in the world that can move (dynamic or kinematic, not
   // settled) and triggers. A settled pile and the ground cost a step nothing.
@@ -151,7 +155,7 @@ struct PhysicsWorld::Impl {
     if (!e.inWorld) return;
     world.removeRigidBody(e.body.get());
     e.inWorld = false;
-    stillMoved = true;  // its standing contacts end
+    Stir(e);  // its standing contacts end
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
@@ -160,6 +164,11 @@ struct PhysicsWorld::Impl {
   }
 
   static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
+
+  void Stir(const ColliderEntry& e) {
+    stillMoved = true;
+    stirred.push_back(e.collider->Id().slot);
+  }
 
   void Relist(ColliderEntry& e) {
     const bool wanted = e.inWorld && !e.settled && (e.motion != Motion::Static || e.trigger);
@@ -725,7 +734,7 @@ struct PhysicsWorld::Impl {
       e->velocityBefore = e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
       const bool was = e->stillBefore;
       e->stillBefore = !e->body->isActive();
-      if (was && !e->stillBefore) stillMoved = true;
+      if (was && !e->stillBefore) Stir(*e);
     }
   }
 
@@ -734,8 +743,17 @@ struct PhysicsWorld::Impl {
   static bool LayStill(const ColliderEntry* e) { return e && e->inWorld && e->stillBefore; }
 
   void CollectContacts() {
+    for (uint32_t slot : stirred) {
+      if (slot >= stirredSlot.size()) stirredSlot.resize(slot + 1u, false);
+      stirredSlot[slot] = true;
+    }
+    const auto stirredOne = [this](ObjectId a, ObjectId b) {
+      return (a.slot < stirredSlot.size() && stirredSlot[a.slot]) || (b.slot < stirredSlot.size() && stirredSlot[b.slot]);
+    };
     tracker.SetStillPairsAside([](const Collider* a, const Collider* b) { return a && b && LayStill(a->entry_) && LayStill(b->entry_); },
-                               stillMoved);
+                               stirredOne, stillMoved);
+    for (uint32_t slot : stirred) stirredSlot[slot] = false;
+    stirred.clear();
     stillMoved = false;
     for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
