@@ -109,6 +109,7 @@ struct PhysicsWorld::Impl {
   std::vector<Ref<Collider>> leftAwake;  // since the last step: their pairs lie still from now on
   btManifoldArray manifoldScratch;
   std::vector<btPersistentManifold*> stepManifolds;
+  bool manifoldsGathered = false;  // stepManifolds was filled by this step's narrow phase and still holds
   std::vector<Ref<Rigidbody>> sleepAsked;  // Rigidbody::Sleep since the last step
   std::vector<ColliderEntry*> candidates;  // scratch
   std::vector<ColliderEntry*> reaching;    // scratch
@@ -140,7 +141,7 @@ struct PhysicsWorld::Impl {
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.f;
     // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
     // neither), so only their pairs need the narrow phase.
-    dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { ForAwakePairs(visit); });
+    dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { DispatchAwakePairs(visit); });
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -153,6 +154,7 @@ struct PhysicsWorld::Impl {
 
   void RemoveFromWorld(ColliderEntry& e) {
     if (!e.inWorld) return;
+    manifoldsGathered = false;  // its pairs and their manifolds go
     world.removeRigidBody(e.body.get());
     e.inWorld = false;
     Stir(e);  // its standing contacts end
@@ -173,6 +175,7 @@ struct PhysicsWorld::Impl {
   void Relist(ColliderEntry& e) {
     const bool wanted = e.inWorld && !e.settled && (e.motion != Motion::Static || e.trigger);
     if (wanted == (e.listedAt >= 0)) return;
+    manifoldsGathered = false;  // the pairs to gather change
     if (wanted) {
       e.listedAt = static_cast<int>(awake.size());
       awake.push_back(&e);
@@ -217,9 +220,27 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // The step's narrow phase: each pair of an awake body, its manifolds noted on the way for what
+  // the step does after Bullet's (unless the awake list or the pairs change before then).
+  void DispatchAwakePairs(const AwakePairDispatcher::PairVisit& visit) {
+    stepManifolds.clear();
+    ForAwakePairs([&](btBroadphasePair& pair) {
+      visit(pair);
+      if (!pair.m_algorithm) return;
+      manifoldScratch.resize(0);
+      pair.m_algorithm->getAllContactManifolds(manifoldScratch);
+      for (int i = 0; i < manifoldScratch.size(); ++i) stepManifolds.push_back(manifoldScratch[i]);
+    });
+    manifoldsGathered = true;
+  }
+
   // After the step: the manifolds that have a body of the awake list in it, each once. The rest
   // belong to bodies that lay still, which Bullet did not look at.
   void GatherStepManifolds() {
+    if (manifoldsGathered) {
+      manifoldsGathered = false;
+      return;
+    }
     stepManifolds.clear();
     for (ColliderEntry* e : awake)
       ForManifoldsOf(*e, [&](btBroadphaseProxy* partner, btPersistentManifold* m) {
@@ -794,6 +815,7 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->WakeSleepersOnWoken();
   impl_->WakeSleepersInReach(fixedDelta);
   impl_->NoteVelocities();
+  impl_->manifoldsGathered = false;
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
   impl_->SyncChildrenOfMoved(this);
