@@ -46,10 +46,11 @@ Rest BoardRest(cb::App& app) {
   return rest;
 }
 
-void BM_BoardFrame(benchmark::State& state) {
+// The frame of a board `warmUp` frames after its pieces were dropped.
+void BoardFrame(benchmark::State& state, int warmUp) {
   const int pieces = static_cast<int>(state.range(0));
   bench::GameOnBoard board(pieces);
-  board.Frames(600);
+  board.Frames(warmUp);
   double running = 0.0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -74,8 +75,14 @@ void BM_BoardFrame(benchmark::State& state) {
   state.counters["stopped_per_piece_us"] = 1e6 * stopped / pieces;
   state.counters["per_piece_us"] = 1e6 * running / frames / pieces;
 }
+void BM_BoardFrame(benchmark::State& state) { BoardFrame(state, 600); }
 BENCHMARK(BM_BoardFrame)
     ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)
     ->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten seconds in, the 10,000 pile is still coming down (its top slides off for real); twenty
+// seconds in, it has come to rest, and the frame shows what a resting pile of that size costs.
+void BM_BoardFrameAtRest(benchmark::State& state) { BoardFrame(state, 1200); }
+BENCHMARK(BM_BoardFrameAtRest)->Arg(10000)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
