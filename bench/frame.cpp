@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -41,8 +42,12 @@ struct Desktop {
     desktop.window.hidden = true;
     desktop.window.vsync = false;
     desktop.audio = false;
+    // CB_BENCH_WINDOW=844x390: another window size (a phone held sideways).
+    if (const char* size = std::getenv("CB_BENCH_WINDOW")) std::sscanf(size, "%dx%d", &desktop.window.width, &desktop.window.height);
     runtime = cb::DesktopRuntime::Open(app, desktop, &error);
     if (!runtime) return;
+    // CB_BENCH_MESHES=1: every piece as a mesh however crowded the view, as before pictures.
+    if (std::getenv("CB_BENCH_MESHES")) runtime->renderer().allowSprites = false;
     app.LoadSceneNow("CityBuilder");
     bench::DropCrowdedBoard(app, elements);
     for (int i = 0; i < warmUpFrames; ++i) runtime->Frame(1.f / 60.f);  // build the font atlas, let the pile settle

@@ -276,7 +276,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
     if (*item.mesh == "floor") groundY_ = at.model[3].y;  // the board's top face is its origin
   }
   crowded_ = seen > kCrowdedView;
-  spriteView_ = sprites_ != nullptr && DrawsSprites(seen);
+  spriteView_ = allowSprites && sprites_ != nullptr && DrawsSprites(seen);
   detail_ = DetailFor(seen, 1.f / std::max(pixelWorldSize_, 1e-6f));
   if (crowded_ || !sunUp_ || sunDirection_.y > -0.05f) return;
   // A caster out of view still matters when its shadow falls into it: test the stretch from the

@@ -75,6 +75,8 @@ class SceneRenderer : public AppService {
   void SetLooks(std::map<std::string, MeshLook> byName, std::map<std::string, MeshLook> byMesh);
   // The board's size when a "Floor" object has no renderer (x and z, before the object's scale).
   glm::vec2 defaultBoardSize{18.f, 14.f};
+  // Whether a very crowded view may draw its pieces as pictures (benchmarks compare both ways).
+  bool allowSprites = true;
 
   void Render() override;
   // Frees the GPU objects while the context still exists; the renderer draws nothing afterwards.

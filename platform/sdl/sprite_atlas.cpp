@@ -85,6 +85,32 @@ glm::ivec4 FitInCell(const glm::ivec4& cell, const SpriteFrame& frame) {
   return {at.x, at.y, used.x, used.y};
 }
 
+bool SpriteTexelCovered(const unsigned char* texel) { return texel[0] + texel[1] > 20; }
+
+std::vector<unsigned char> HalveSprite(const std::vector<unsigned char>& texels, int size) {
+  const int half = size / 2;
+  std::vector<unsigned char> out(static_cast<size_t>(half) * static_cast<size_t>(half) * 4);
+  for (int y = 0; y < half; ++y) {
+    for (int x = 0; x < half; ++x) {
+      int sum[4] = {0, 0, 0, 0}, covered = 0;
+      for (int k = 0; k < 4; ++k) {
+        const unsigned char* t = &texels[(static_cast<size_t>(2 * y + k / 2) * static_cast<size_t>(size) + static_cast<size_t>(2 * x + k % 2)) * 4];
+        if (!SpriteTexelCovered(t)) continue;
+        ++covered;
+        for (int c = 0; c < 4; ++c) sum[c] += t[c];
+      }
+      unsigned char* o = &out[(static_cast<size_t>(y) * static_cast<size_t>(half) + static_cast<size_t>(x)) * 4];
+      if (covered < 2) {
+        o[0] = o[1] = 0;
+        o[2] = o[3] = 128;
+        continue;
+      }
+      for (int c = 0; c < 4; ++c) o[c] = static_cast<unsigned char>((sum[c] + covered / 2) / covered);
+    }
+  }
+  return out;
+}
+
 SpriteAtlas::SpriteAtlas() = default;
 
 SpriteAtlas::~SpriteAtlas() {
@@ -103,7 +129,8 @@ bool SpriteAtlas::Build() {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   const int lastLevel = static_cast<int>(std::log2(kCellSize));  // mipmaps down to a texel a cell
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int level = 0; level <= lastLevel; ++level)
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, kSize >> level, kSize >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
   // Nearest texels: a pixel is a piece's or not, and no lookup blends a colour into the space around it.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
@@ -123,7 +150,6 @@ bool SpriteAtlas::Build() {
     glClearColor(0.f, 0.f, 0.5f, 0.5f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  mipmapsStale_ = true;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return complete;
 }
@@ -174,8 +200,19 @@ const SpriteAtlas::Sprite* SpriteAtlas::SpriteFor(const std::string& key) {
   marker.color = glm::vec4(1.f, 0.f, 0.f, 0.f);
   marker.accent = glm::vec4(0.f, 1.f, 0.f, 1.f);
   GpuMesh(mesh).Draw({marker});
+  // The smaller levels from the picture itself, averaging only what is the piece's.
+  std::vector<unsigned char> texels(static_cast<size_t>(cell.z) * static_cast<size_t>(cell.w) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(cell.x, cell.y, cell.z, cell.w, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  mipmapsStale_ = true;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int level = 1, size = cell.z; size > 1; ++level) {
+    texels = HalveSprite(texels, size);
+    size /= 2;
+    glTexSubImage2D(GL_TEXTURE_2D, level, cell.x >> level, cell.y >> level, size, size, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 
   Sprite& sprite = sprites_[key];
   sprite.frame = frame;
@@ -187,8 +224,6 @@ const SpriteAtlas::Sprite* SpriteAtlas::SpriteFor(const std::string& key) {
 void SpriteAtlas::BeginDraw(const Light& light) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  if (mipmapsStale_) glGenerateMipmap(GL_TEXTURE_2D);
-  mipmapsStale_ = false;
   glDisable(GL_CULL_FACE);
   draw_->Use();
   draw_->Set("uViewProjection", light.viewProjection);

@@ -42,6 +42,13 @@ SpriteFrame FrameOf(const MeshData& mesh, const SpriteAxes& axes);
 glm::ivec4 AtlasCell(int index);
 glm::ivec4 FitInCell(const glm::ivec4& cell, const SpriteFrame& frame);
 
+// One mipmap step of a square cell of RGBA texels (`size` a side, even): each texel of the half
+// as large result is the average of the covered ones among its four (a piece's, not the space
+// around it), and empty unless at least two are. Plain averaging would mix the empty space into
+// the edges and draw every piece with a dark rim from afar.
+std::vector<unsigned char> HalveSprite(const std::vector<unsigned char>& texels, int size);
+bool SpriteTexelCovered(const unsigned char* texel);
+
 class SpriteAtlas {
  public:
   static constexpr int kSize = 1024;
@@ -82,7 +89,6 @@ class SpriteAtlas {
   SpriteAxes axes_;
   std::map<std::string, Sprite> sprites_;
   int nextCell_ = 0;
-  bool mipmapsStale_ = false;
 };
 
 }  // namespace cb

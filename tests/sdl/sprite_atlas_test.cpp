@@ -75,5 +75,30 @@ TEST(SpriteAtlas, CellsTileTheTextureAndAPictureKeepsItsShapeInside) {
   }
 }
 
+TEST(SpriteAtlas, SmallerLevelsAverageOnlyThePiecesTexels) {
+  // 4x4: the left column of 2x2 blocks is the piece (the lower block only half), the right empty
+  // but for one stray texel.
+  const unsigned char piece[4] = {200, 40, 150, 90}, empty[4] = {0, 0, 128, 128};
+  std::vector<unsigned char> texels;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      bool covered = x < 2 && !(y >= 2 && x == 1);  // the lower-left block: two of four
+      if (y == 0 && x == 3) covered = true;         // a stray texel on the right
+      const unsigned char* t = covered ? piece : empty;
+      texels.insert(texels.end(), t, t + 4);
+    }
+  std::vector<unsigned char> half = HalveSprite(texels, 4);
+  ASSERT_EQ(half.size(), 2u * 2u * 4u);
+  auto at = [&](int x, int y) { return &half[(static_cast<size_t>(y) * 2 + static_cast<size_t>(x)) * 4]; };
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(at(0, 0)[c], piece[c]) << "whole block";
+    EXPECT_EQ(at(0, 1)[c], piece[c]) << "half covered: the piece's colour, not darkened by the space";
+    EXPECT_EQ(at(1, 0)[c], empty[c]) << "one texel of four is not enough";
+    EXPECT_EQ(at(1, 1)[c], empty[c]);
+  }
+  EXPECT_TRUE(SpriteTexelCovered(piece));
+  EXPECT_FALSE(SpriteTexelCovered(empty));
+}
+
 }  // namespace
 }  // namespace cb::test
