@@ -362,7 +362,9 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
     batch.outline.clear();
   }
   blobs_.clear();
-  const bool blobs = crowded_ && sunUp_;
+  // A view crowded enough for pictures shows little ground between them, and thousands of blended
+  // discs under them cost more than the pictures themselves: no blobs there.
+  const bool blobs = crowded_ && sunUp_ && !spriteView_;
   // Forget the looks of renderers long gone.
   if (lookCache_.size() > 2 * list.meshes.size() + 64) lookCache_.clear();
   for (size_t i = 0; i < list.meshes.size(); ++i) {

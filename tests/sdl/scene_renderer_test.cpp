@@ -210,6 +210,7 @@ TEST_F(SceneRendererTest, ACrowdDrawsEveryPieceAsAPictureInItsOwnColoursAndShape
     Element("berry", {-6.f + 0.02f * static_cast<float>(i), 0.2f, -5.2f}, {0.8f, 0.1f, 0.2f, 1.f});
   DrawFrame();
   EXPECT_EQ(runtime->renderer().stats().sprites, static_cast<int>(placed.size()) + SceneRenderer::kSpriteView + 1);
+  EXPECT_EQ(runtime->renderer().stats().blobs, 0) << "a crowd this thick shows little ground for them";
   const std::vector<glm::vec3> asPictures = colours();
   int compared = 0;
   for (size_t i = 0; i < placed.size(); ++i) {
