@@ -21,8 +21,8 @@ void BoardRestore::Start(SaveManager& saves, SaveGameData data, size_t batch) {
   restore->batch_ = std::max<size_t>(batch, 1);
   restore->restored_.reserve(restore->data_.objects.size());
   saves.ClearBoard();
-  restore->RestorePieces(restore->batch_);
-  if (restore->next_ == restore->data_.objects.size()) {
+  if (restore->data_.objects.size() <= restore->batch_) {
+    restore->RestorePieces(restore->batch_);
     // All of it at once: the pieces start this frame and their first save follows, as always.
     restore->RestoreRest();
     restore->stage_ = Stage::Done;
@@ -35,6 +35,11 @@ void BoardRestore::Start(SaveManager& saves, SaveGameData data, size_t batch) {
 
 bool BoardRestore::Step() {
   switch (stage_) {
+    case Stage::Begin:
+      // The frame that read the save has done enough: the pieces come from the next one on.
+      PublisherService::Layer().SetLoadingPanelVisible(true);
+      stage_ = Stage::Pieces;
+      return false;
     case Stage::Pieces:
       PublisherService::Layer().SetLoadingPanelVisible(true);
       RestorePieces(batch_);

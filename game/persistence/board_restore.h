@@ -26,7 +26,7 @@ class BoardRestore : public Behaviour<BoardRestore> {
   void OnRemove() override;
 
  private:
-  enum class Stage { Pieces, Rest, Save, Done };
+  enum class Stage { Begin, Pieces, Rest, Save, Done };
   // One frame's share; true when the load is done.
   bool Step();
   void RestorePieces(size_t count);
@@ -39,7 +39,7 @@ class BoardRestore : public Behaviour<BoardRestore> {
   size_t batch_ = 0;
   size_t next_ = 0;
   std::vector<Ref<GameObject>> restored_;  // in the order of data_.objects; empty where skipped
-  Stage stage_ = Stage::Pieces;
+  Stage stage_ = Stage::Begin;
 };
 
 }  // namespace cb

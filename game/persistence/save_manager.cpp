@@ -49,8 +49,9 @@ void SaveManager::OnRemove() {
 }
 
 void SaveManager::SaveGame() {
-  if (isLoading) {
-    Log::Info("Save held: the board is still being restored.");
+  // A scene on its way out or a board half restored is never written over the stored save.
+  if (isLoading || App::Current().Loading()) {
+    Log::Info("Save held: a load is under way.");
     return;
   }
   if (HoldingDamagedSave()) {

@@ -99,15 +99,18 @@ void App::LoadPendingScene() {
   if (leaving) return;  // the scene that goes is already on its way; the newer request is built
   // What the scene handed over ends with it.
   loadingWork_.clear();
-  // Every object of the scene is marked at once, so nothing finds or draws what still waits.
   teardown_.clear();
   teardownAt_ = 0;
+  const bool inOneSlice = active_->Objects().size() <= teardownObjectsPerFrame;
+  // Every object of the scene is marked at once, so nothing finds or draws what still waits.
   for (GameObject* root : active_->Roots()) {
     if (root->removing_) continue;  // already queued: goes with this frame's removals
     MarkRemoving(root);
     teardown_.emplace_back(root);
   }
-  ContinueTeardown(teardownObjectsPerFrame);
+  // A small scene goes at once; a large one a slice a frame from the next frame on, as this
+  // frame has done its own work already.
+  if (inOneSlice) ContinueTeardown(SIZE_MAX);
 }
 
 void App::ContinueTeardown(size_t objectLimit) {

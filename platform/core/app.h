@@ -54,7 +54,7 @@ class App {
   // Loads at once; for start-up and tests, never from inside a frame.
   bool LoadSceneNow(const std::string& name);
   // Objects of the scene that goes taken down a frame (with their children); the rest wait.
-  size_t teardownObjectsPerFrame = 4000;
+  size_t teardownObjectsPerFrame = 2000;
   // Work a scene load still has to do: `slice` runs at step 10 of every frame until it returns
   // true, holding the game (above) meanwhile. It ends early, unrun, when `owner` goes.
   void HoldForLoading(const GameObject& owner, std::function<bool()> slice);
