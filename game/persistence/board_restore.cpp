@@ -46,7 +46,8 @@ bool BoardRestore::Step() {
       if (next_ == data_.objects.size()) stage_ = Stage::Rest;
       return false;
     case Stage::Rest:
-      // The last pieces have started (the held game starts what was created): blueprints next.
+      // The pieces have started (a held frame starts what its slice made): the blueprints, which
+      // start in this frame too, and the rest.
       RestoreRest();
       stage_ = Stage::Save;
       return false;

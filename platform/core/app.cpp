@@ -490,16 +490,17 @@ void App::Frame(float unscaledDelta) {
   for (auto& entry : services_) entry.service->Render();
 }
 
-// Steps 3 and 10-11 of a held frame: what was created starts (the scene that goes starts nothing),
-// then the next slice of the load.
+// A held frame: the next slice of the load, then (unless a scene goes) the start of what was
+// created, so nothing is drawn before its start step, then removals and render.
 void App::HeldFrame() {
-  if (!Leaving()) StartPass();
   ProcessRemovals();
   if (Leaving()) {
     inFrame_ = false;
     ContinueTeardown(teardownObjectsPerFrame);
   } else {
     RunLoadingWork();
+    StartPass();
+    ProcessRemovals();
     inFrame_ = false;
   }
   LoadPendingScene();

@@ -15,9 +15,9 @@
 //
 // A load may take several frames: the scene that goes is taken down a slice a frame, and a scene
 // can hand work of its own to HoldForLoading (a saved board restored in batches). Until all of it
-// is done the game is held: a frame reads input, starts what was created (not while a scene goes),
-// does the next slice at step 10 and renders; scaled time stands still, and there are no physics
-// steps, no pointer, no updates and no routines.
+// is done the game is held: a frame reads input, does the next slice, starts what was created (not
+// while a scene goes) and renders; scaled time stands still, and there are no physics steps, no
+// pointer, no updates and no routines.
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,8 +55,8 @@ class App {
   bool LoadSceneNow(const std::string& name);
   // Objects of the scene that goes taken down a frame (with their children); the rest wait.
   size_t teardownObjectsPerFrame = 2000;
-  // Work a scene load still has to do: `slice` runs at step 10 of every frame until it returns
-  // true, holding the game (above) meanwhile. It ends early, unrun, when `owner` goes.
+  // Work a scene load still has to do: `slice` runs once a frame (from step 10 of this one) until
+  // it returns true, holding the game (above) meanwhile. It ends early, unrun, when `owner` goes.
   void HoldForLoading(const GameObject& owner, std::function<bool()> slice);
   // A scene is being taken down, or held work is left.
   bool Loading() const { return Leaving() || !loadingWork_.empty(); }

@@ -95,9 +95,9 @@ TEST_F(SpreadLoad, HeldWorkRunsASliceAFrameWithTheGameHeld) {
   const float timeBefore = Time::time;
   app.Frame(1 / 60.f);
   EXPECT_EQ(slices, 1);
+  EXPECT_EQ(Count("start batch0"), 1) << "what a slice made starts before the frame is drawn";
   EXPECT_EQ(Count("update"), 0) << "the old pieces wait too";
   app.Frame(1 / 60.f);
-  EXPECT_EQ(Count("start batch0"), 1) << "what a slice made starts in the next held frame";
   EXPECT_EQ(Count("update"), 0);
   app.Frame(1 / 60.f);
   EXPECT_EQ(slices, 3);
