@@ -66,11 +66,14 @@ void BM_LoadBoard(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     cb::PlayerPrefs::SetInt(cb::CityBuilderInitializer::kLoadGameKey, 1);
-    const int savesBefore = SavesWritten();
+    // The old scene is down once this has gone; the load's save is the first after that (a save
+    // the old board had asked for may still be written in the request's frame).
+    const cb::Ref<cb::GameObject> oldScene(board.app.CreateObject("Scene Before The Load"));
+    int savesWhenDown = -1;
     board.app.LoadScene("CityBuilder");
     double load = 0.0;
     int taken = 0;
-    while (SavesWritten() == savesBefore) {
+    while (savesWhenDown < 0 || SavesWritten() == savesWhenDown) {
       if (++taken > kMostLoadFrames) {
         state.SkipWithError("the load wrote no save");
         return;
@@ -80,6 +83,7 @@ void BM_LoadBoard(benchmark::State& state) {
       const double frame = Seconds(Clock::now() - start);
       worst = std::max(worst, frame);
       load += frame;
+      if (savesWhenDown < 0 && !oldScene) savesWhenDown = SavesWritten();
     }
     state.SetIterationTime(load);
     frames = std::max(frames, taken);

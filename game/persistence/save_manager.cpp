@@ -50,7 +50,7 @@ void SaveManager::OnRemove() {
 
 void SaveManager::SaveGame() {
   // A scene on its way out or a board half restored is never written over the stored save.
-  if (isLoading || App::Current().Loading()) {
+  if (isLoading || App::Current().TakingSceneDown()) {
     Log::Info("Save held: a load is under way.");
     return;
   }

@@ -60,6 +60,8 @@ class App {
   void HoldForLoading(const GameObject& owner, std::function<bool()> slice);
   // A scene is being taken down, or held work is left.
   bool Loading() const { return Leaving() || !loadingWork_.empty(); }
+  // The scene that goes is still being taken down (the next one is not built yet).
+  bool TakingSceneDown() const { return Leaving(); }
   Scene& ActiveScene() { return *active_; }
   Scene& KeptScene() { return *kept_; }
   Scene& TemplateScene() { return *templates_; }

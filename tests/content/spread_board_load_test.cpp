@@ -11,6 +11,7 @@
 #include "game/board/draggable_object.h"
 #include "game/goals/blueprint.h"
 #include "game/persistence/city_builder_initializer.h"
+#include "game/persistence/save_backups.h"
 #include "game/persistence/save_game_data.h"
 #include "game/persistence/save_manager.h"
 #include "game/settlement/light_manager.h"
@@ -51,10 +52,13 @@ class SpreadBoardLoad : public InstalledGameFixture {
 
   static std::string Stored() { return PlayerPrefs::GetString(SaveManager::kSaveKey); }
   // Load Game, up to the frame whose end takes the old scene down (the game is held from there).
+  // Time stands in that frame, so a save the old board writes in it changes nothing; the new
+  // scene sets it going again.
   void RequestLoad(size_t batch) {
     SaveManager::instance->restoreBatch = batch;
     PlayerPrefs::SetInt(CityBuilderInitializer::kLoadGameKey, 1);
     app.LoadScene("CityBuilder");
+    Time::timeScale = 0.f;
     Step();
   }
   // Frames until the old scene is down, the new one's start has read the save and the board is
@@ -93,9 +97,9 @@ class SpreadBoardLoad : public InstalledGameFixture {
 };
 
 TEST_F(SpreadBoardLoad, EndsWithTheBoardAndTheSaveTextOfALoadAtOnce) {
+  // A load at once, with time stopped from the frame that reads the save, so nothing moves.
   RequestLoad(SaveManager::kRestoreBatch);
-  FinishLoad();
-  Step(2);  // the delayed save of a load at once
+  while (app.Loading()) Step();
   const std::string atOnce = SavedNow();
   ASSERT_EQ(ParseSaveGameData(atOnce).data->objects.size(), ParseSaveGameData(saved).data->objects.size());
 
@@ -143,7 +147,9 @@ TEST_F(SpreadBoardLoad, NothingSavesTicksOrDragsUntilTheBoardIsWhole) {
   EXPECT_EQ(light->timeOfDay, timeOfDay);
   ASSERT_TRUE(app.Loading()) << "the checks above ran mid-load";
 
+  const int savesBefore = SaveBackups::Read(1)->serial;
   FinishLoad();
+  EXPECT_EQ(SaveBackups::Read(1)->serial, savesBefore + 1) << "the load's one save, once the board is whole";
   EXPECT_FALSE(LoadingTextShown());
   EXPECT_EQ(Time::timeScale, 1.f) << "the pause key pressed mid-load did nothing";
   EXPECT_EQ(piece->transform().Position(), before) << "nor did the drag";
