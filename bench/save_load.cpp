@@ -1,7 +1,9 @@
 // A save of the whole board, and the whole load of that save (Load Game: the game scene is built
 // again and the saved board replaces the starting one, then the save that follows). The load's
 // frames are measured one by one, from the request to the frame that writes the load's save:
-// frames, worst_frame_ms and worst_vs_save (its longest frame over one save, in this run).
+// frames, worst_frame_ms and worst_vs_save (its longest frame over one save, in this run), and
+// worst_held_ms, the longest after the request's own frame (which plays the old board's frame
+// before the load takes effect at its end).
 // after_worst_ms is the longest of the few frames of play that follow (the board's first steps).
 #include <benchmark/benchmark.h>
 
@@ -62,7 +64,7 @@ void BM_LoadBoard(benchmark::State& state) {
   cb::SaveManager* saves = Saves(state);
   if (!saves) return;
   const double save = OneSave(*saves);
-  double worst = 0.0, after = 0.0;
+  double worst = 0.0, held = 0.0, after = 0.0;
   int frames = 0;
   for (auto _ : state) {
     cb::PlayerPrefs::SetInt(cb::CityBuilderInitializer::kLoadGameKey, 1);
@@ -82,6 +84,7 @@ void BM_LoadBoard(benchmark::State& state) {
       board.Frames(1);
       const double frame = Seconds(Clock::now() - start);
       worst = std::max(worst, frame);
+      if (taken > 1) held = std::max(held, frame);
       load += frame;
       if (savesWhenDown < 0 && !oldScene) savesWhenDown = SavesWritten();
     }
@@ -99,6 +102,8 @@ void BM_LoadBoard(benchmark::State& state) {
   state.counters["frames"] = frames;
   state.counters["worst_frame_ms"] = 1000.0 * worst;
   state.counters["worst_vs_save"] = worst / save;
+  state.counters["worst_held_ms"] = 1000.0 * held;
+  state.counters["held_vs_save"] = held / save;
   state.counters["after_worst_ms"] = 1000.0 * after;
 }
 BENCHMARK(BM_LoadBoard)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
