@@ -8,6 +8,7 @@
 
 #include "bench/crowded_board.h"
 #include "game/board/draggable_object.h"
+#include "game/creatures/animal.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -18,23 +19,38 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The share of the board's pieces that have settled.
-double SettledShare(cb::App& app) {
+// How much of the board is at rest: the share of settled pieces, and how many animals and other
+// pieces are still awake (what each step pays for).
+struct Rest {
+  double settledShare = 0.0;
+  int awakeAnimals = 0, awakePieces = 0;
+};
+Rest BoardRest(cb::App& app) {
   auto* world = app.Service<cb::PhysicsWorld>();
   int pieces = 0, settled = 0;
+  Rest rest;
   for (cb::DraggableObject* d : app.FindObjectsOfType<cb::DraggableObject>()) {
     cb::Rigidbody* rb = d->gameObject()->GetComponent<cb::Rigidbody>();
     if (!rb) continue;
     ++pieces;
-    if (world && world->IsSettled(*rb)) ++settled;
+    if (world && world->IsSettled(*rb)) {
+      ++settled;
+      continue;
+    }
+    if (d->gameObject()->GetComponent<cb::Animal>())
+      ++rest.awakeAnimals;
+    else
+      ++rest.awakePieces;
   }
-  return pieces ? static_cast<double>(settled) / pieces : 0.0;
+  rest.settledShare = pieces ? static_cast<double>(settled) / pieces : 0.0;
+  return rest;
 }
 
-void BM_BoardFrame(benchmark::State& state) {
+// The frame of a board `warmUp` frames after its pieces were dropped.
+void BoardFrame(benchmark::State& state, int warmUp) {
   const int pieces = static_cast<int>(state.range(0));
   bench::GameOnBoard board(pieces);
-  board.Frames(600);
+  board.Frames(warmUp);
   double running = 0.0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -44,7 +60,10 @@ void BM_BoardFrame(benchmark::State& state) {
     running += took;
   }
   const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["settled"] = SettledShare(board.app);
+  const Rest rest = BoardRest(board.app);
+  state.counters["settled"] = rest.settledShare;
+  state.counters["awake_animals"] = rest.awakeAnimals;
+  state.counters["awake_pieces"] = rest.awakePieces;
   // The same board with time stopped: no physics, the rest of the frame as usual.
   cb::Time::timeScale = 0.f;
   board.Frames(2);
@@ -56,8 +75,14 @@ void BM_BoardFrame(benchmark::State& state) {
   state.counters["stopped_per_piece_us"] = 1e6 * stopped / pieces;
   state.counters["per_piece_us"] = 1e6 * running / frames / pieces;
 }
+void BM_BoardFrame(benchmark::State& state) { BoardFrame(state, 600); }
 BENCHMARK(BM_BoardFrame)
     ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)
     ->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten seconds in, the 10,000 pile is still coming down (its top slides off for real); twenty
+// seconds in, it has come to rest, and the frame shows what a resting pile of that size costs.
+void BM_BoardFrameAtRest(benchmark::State& state) { BoardFrame(state, 1200); }
+BENCHMARK(BM_BoardFrameAtRest)->Arg(10000)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

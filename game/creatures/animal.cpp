@@ -24,6 +24,15 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kTurnRate = 5.0f;
 constexpr float kBlockedShare = 0.25f;  // a step cut below this share of the wanted one counts as blocked
 constexpr float kRestingTremble = 0.3f;  // units per second: a standing body's own jitter, not a push
+constexpr float kFromAbove = 0.3f;  // a contact whose normal points down at least this much lies on it
+// A contact from above holds an animal down for this many physics steps: a frame without a step in
+// it must not let a buried animal take a stride.
+constexpr float kBuriedSteps = 2.5f;
+// A standing animal pressed off the floor by the crowd by more than a hair (a put-back that short
+// leaves its body at rest) and less than this stays where the crowd holds it: putting it back every
+// step would keep its body, and the pile on it, awake.
+constexpr float kStandingHair = 0.005f;
+constexpr float kStandingSlack = 0.05f;
 
 }  // namespace
 
@@ -46,7 +55,8 @@ void Animal::OnCreate() {
 }
 
 void Animal::OnStart() {
-  StandOnFloor();
+  // One loaded as the crowd held it, a little off its feet, stays so: a board comes back as it was saved.
+  if (std::abs(transform().Position().y - standHeight) > kStandingSlack) StandOnFloor();
   if (Slider* bar = healthSlider.Get()) {
     // The range first: a bar still at its authored range would clamp a larger health.
     bar->SetMaxValue(static_cast<float>(maxHealth));
@@ -56,6 +66,8 @@ void Animal::OnStart() {
   if (!animator) animator = gameObject()->GetComponentInChildren<Animator>(true);
   ChooseNewDirection();
 }
+
+bool Animal::IsBuried() const { return Time::time < buriedUntil_; }
 
 bool Animal::IsFree() const {
   const DraggableObject* drag = draggable.Get();
@@ -69,6 +81,8 @@ void Animal::OnUpdate() {
     restLeft_ = tryLeft_ = 0.0f;  // carried, farmed or fighting: it sets off afresh afterwards
   } else if (IsResting()) {
     restLeft_ = std::max(restLeft_ - dt, 0.0f);
+  } else if (IsBuried()) {
+    tryLeft_ = 0.0f;  // uncovered, it sets off afresh
   } else {
     WatchForBoxedIn(dt);
     const glm::vec3 wanted = glm::vec3(moveDirection.x, 0.0f, moveDirection.z) * moveSpeed * dt;
@@ -90,7 +104,7 @@ void Animal::OnUpdate() {
     }
   }
   touching_.clear();
-  if (Animator* a = animator.Get()) a->SetBool(Animator::kWalk, free && !IsResting());
+  if (Animator* a = animator.Get()) a->SetBool(Animator::kWalk, free && !IsResting() && !IsBuried());
 }
 
 // Each stretch of walking ends with a look at how far it got: one that only shuffled about in a
@@ -128,17 +142,26 @@ void Animal::OnCollisionStay(const Collision& collision) {
   if (const DraggableObject* drag = draggable.Get(); drag && drag->isDragging) return;
   if (!collision.gameObject) return;
   if (!collision.gameObject->CompareTag(kFloorTag)) {
+    if (collision.normal.y < -kFromAbove) {
+      if (!IsBuried()) buriedSince_ = Time::time;
+      buriedUntil_ = Time::time + kBuriedSteps * Time::fixedDeltaTime;
+    }
     const glm::vec3 level(collision.normal.x, 0.0f, collision.normal.z);
     if (glm::dot(level, level) > 1e-6f) touching_.push_back(glm::normalize(level));
     return;
   }
-  StandOnFloor();
+  // Held down since an earlier frame: one just covered (or just loaded under a pile) is put on its
+  // feet first.
+  const bool standing = IsResting() || (IsBuried() && buriedSince_ < Time::time);
+  const float off = std::abs(transform().Position().y - standHeight);
+  if (!standing || off < kStandingHair || off > kStandingSlack) StandOnFloor();
   // Only when it has some: setting a body's speed wakes it, and a standing animal may rest. One
-  // waiting in a crowd keeps the tremble of a body on the floor; only a real push is stopped.
+  // waiting in a crowd or under a pile keeps the tremble of a body on the floor; only a real push
+  // is stopped.
   Rigidbody* body = gameObject()->GetComponent<Rigidbody>();
   if (!body) return;
   const glm::vec3 v = body->velocity();
-  const float stopAbove = IsResting() ? kRestingTremble : 0.0f;
+  const float stopAbove = standing ? kRestingTremble : 0.0f;
   if (glm::dot(v, v) > stopAbove * stopAbove) body->SetVelocity(glm::vec3(0.0f));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A wandering board animal: walks in straight stretches, stands still while carried, farmed or
 // fighting, keeps to the floor, and leaves its death spawns behind when its health runs out. One
-// boxed in on every side stands and waits a while before it looks for a way out again.
+// boxed in on every side stands and waits a while before it looks for a way out again; one with a
+// piece lying on it stands until the piece is gone.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -60,6 +61,9 @@ class Animal : public Behaviour<Animal> {
   bool IsDead() const { return dead_; }
   // Boxed in, it stands and waits.
   bool IsResting() const { return restLeft_ > 0.0f; }
+  // Something lies on it (a contact from above in the last physics step): it stands under it, its
+  // body still, so that it comes to rest with the pile it is buried in.
+  bool IsBuried() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -78,6 +82,8 @@ class Animal : public Behaviour<Animal> {
   glm::vec3 tryFrom_{0.0f};  // where this stretch of walking began
   float tryLeft_ = 0.0f;     // of this stretch; a new one begins at 0
   float restLeft_ = 0.0f;
+  double buriedUntil_ = -1.0;  // scaled time up to which the last contact from above holds it down
+  double buriedSince_ = 0.0;
   int farmsInside_ = 0;  // overlapping farms: leaving one of two keeps the animal farmed
   // Which way the pieces it touched in the last step push back (level, unit length): it walks
   // around them rather than into them.

@@ -107,9 +107,12 @@ void ContactTracker::NoteHeardStill() {
 }
 
 void ContactTracker::Send(const Pair& pair, Phase phase) {
+  const unsigned interest = pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
   // Each side is looked up again: the other side's callbacks may have removed either object.
   for (bool selfIsA : {true, false}) {
     Collider* self = (selfIsA ? pair.a : pair.b).Get();
+    // A side nobody on hears (most pieces of a crowd) is passed over before anything is looked up.
+    if (self && !self->gameObject()->IsRemoving() && !(self->gameObject()->ContactInterests() & interest)) continue;
     Collider* other = (selfIsA ? pair.b : pair.a).Get();
     if (phase == Phase::Exit ? (Gone(self) || Gone(other)) : !(Touchable(self) && Touchable(other))) return;
     SendTo(*self, *other, pair, phase, selfIsA);
@@ -118,7 +121,7 @@ void ContactTracker::Send(const Pair& pair, Phase phase) {
 
 void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA) {
   const unsigned interest = pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
-  if (!(self.gameObject()->ContactInterests() & interest)) return;  // most pieces of a crowd
+  if (!(self.gameObject()->ContactInterests() & interest)) return;
   // Handles taken beforehand: a callback may add components.
   constexpr size_t kInline = 16;
   std::array<Ref<Component>, kInline> inlineReceivers;
@@ -137,8 +140,9 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, P
   for (size_t i = 0; i < count; ++i) {
     Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
     if (!c || !c->enabled()) continue;
-    if (phase == Phase::Exit ? (Gone(selfRef.Get()) || Gone(otherRef.Get()))
-                             : !(Touchable(selfRef.Get()) && Touchable(otherRef.Get())))
+    // Send looked before the first call; a callback since may have removed or disabled either side.
+    if (i > 0 && (phase == Phase::Exit ? (Gone(selfRef.Get()) || Gone(otherRef.Get()))
+                                       : !(Touchable(selfRef.Get()) && Touchable(otherRef.Get()))))
       return;
     if (pair.trigger) {
       switch (phase) {

@@ -27,14 +27,23 @@ class ContactTracker {
   // keep reporting stay, until one of the two moves. Called before a step's contacts are added:
   // layStill tells whether a collider lay still through the step, and someoneMoved whether any
   // collider that lay still before has moved since (only then are the standing pairs looked over).
-  template <typename LayStill>
-  void SetStillPairsAside(LayStill&& layStill, bool someoneMoved) {
+  // mayHaveMoved(a, b) tells by the colliders' ids whether either may be one of those; it must
+  // not miss one. Only for those pairs is layStill asked: a settled pile has tens of thousands.
+  template <typename LayStill, typename MayHaveMoved>
+  void SetStillPairsAside(LayStill&& layStill, MayHaveMoved&& mayHaveMoved, bool someoneMoved) {
     std::vector<Pair> moving;
     if (someoneMoved) {
-      for (Pair& pair : still_)
-        (layStill(pair.a.Get(), pair.b.Get()) ? kept_ : moving).push_back(std::move(pair));
-      still_.swap(kept_);
-      kept_.clear();
+      // In place, in order: the pairs that stay close up over those that leave.
+      size_t kept = 0;
+      for (Pair& pair : still_) {
+        if (mayHaveMoved(pair.key.a, pair.key.b) && !layStill(pair.a.Get(), pair.b.Get())) {
+          moving.push_back(std::move(pair));
+          continue;
+        }
+        if (&still_[kept] != &pair) still_[kept] = std::move(pair);
+        ++kept;
+      }
+      still_.resize(kept);
     }
     for (Pair& pair : previous_)
       (!pair.trigger && layStill(pair.a.Get(), pair.b.Get()) ? kept_ : lastActive_).push_back(std::move(pair));

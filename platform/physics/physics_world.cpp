@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/awake_pair_dispatcher.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/indexed_dynamics_world.h"
@@ -25,11 +26,15 @@ constexpr float kMaxRayLength = 10000.f;   // "unlimited" rays; keeps Bullet's f
 // after this many quiet steps they become immovable sleepers that neither join islands nor cost a
 // solver row, until a moving body heads into them, game code moves them or the ground under them
 // changes.
-constexpr int kSettleSteps = 25;
+constexpr int kSettleSteps = 15;
 constexpr float kSettleSpeed = 0.3f;         // linear, units per second; a body this fast wakes what it meets
 constexpr float kSettleSpin = 0.5f;          // radians per second
 constexpr float kFallSpeed = 1.f;            // a body game code moves wakes what it falls onto this fast
-constexpr float kRestDrift = 0.05f;          // a quiet piece stays this close to where its rest began
+// A quiet piece stays this close to where its quiet steps began: on average no faster than a body
+// that wakes what it meets. A pile's flanks creep at a tenth of a unit a second for ever (the
+// solver's few passes never quite hold a deep stack); that creep is no motion worth simulating.
+constexpr float kQuietDrift = 0.1f;
+constexpr float kRestDrift = 0.05f;          // a piece woken by a blow has really moved this far
 constexpr float kJitterSpeed = 1.f;          // and is never faster than this
 constexpr int kJitterSteps = 8;              // a piece this many quiet steps on the spot only jitters
 constexpr float kHairline = 0.01f;           // a move by game code this short leaves a body at rest
@@ -77,7 +82,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, glm::vec3 s) {
 
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  AwakePairDispatcher dispatcher{&config};
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
   btSequentialImpulseConstraintSolver solver;
@@ -93,6 +98,10 @@ struct PhysicsWorld::Impl {
   bool groundChanged = false;  // a static collider moved, changed or left: sleepers may have lost their footing
   bool anyWoke = false;
   bool stillMoved = false;  // a collider that lay still has moved or left since the last step
+  // Which colliders those were (their slots), so that the standing contacts looked over are only
+  // theirs; stirredSlot marks the same slots for the look.
+  std::vector<uint32_t> stirred;
+  std::vector<bool> stirredSlot;
   uint64_t step = 0;
   // What each step looks at: colliders in the world that can move (dynamic or kinematic, not
   // settled) and triggers. A settled pile and the ground cost a step nothing.
@@ -100,6 +109,7 @@ struct PhysicsWorld::Impl {
   std::vector<Ref<Collider>> leftAwake;  // since the last step: their pairs lie still from now on
   btManifoldArray manifoldScratch;
   std::vector<btPersistentManifold*> stepManifolds;
+  bool manifoldsGathered = false;  // stepManifolds was filled by this step's narrow phase and still holds
   std::vector<Ref<Rigidbody>> sleepAsked;  // Rigidbody::Sleep since the last step
   std::vector<ColliderEntry*> candidates;  // scratch
   std::vector<ColliderEntry*> reaching;    // scratch
@@ -129,6 +139,9 @@ struct PhysicsWorld::Impl {
     // walks into, or one pressed into the floor by a heavy one, does not fly off or jitter for ever.
     world.getSolverInfo().m_splitImpulse = 1;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.f;
+    // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
+    // neither), so only their pairs need the narrow phase.
+    dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { DispatchAwakePairs(visit); });
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -141,9 +154,10 @@ struct PhysicsWorld::Impl {
 
   void RemoveFromWorld(ColliderEntry& e) {
     if (!e.inWorld) return;
+    manifoldsGathered = false;  // its pairs and their manifolds go
     world.removeRigidBody(e.body.get());
     e.inWorld = false;
-    stillMoved = true;  // its standing contacts end
+    Stir(e);  // its standing contacts end
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
@@ -153,9 +167,15 @@ struct PhysicsWorld::Impl {
 
   static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
 
+  void Stir(const ColliderEntry& e) {
+    stillMoved = true;
+    stirred.push_back(e.collider->Id().slot);
+  }
+
   void Relist(ColliderEntry& e) {
     const bool wanted = e.inWorld && !e.settled && (e.motion != Motion::Static || e.trigger);
     if (wanted == (e.listedAt >= 0)) return;
+    manifoldsGathered = false;  // the pairs to gather change
     if (wanted) {
       e.listedAt = static_cast<int>(awake.size());
       awake.push_back(&e);
@@ -185,9 +205,42 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Each pair with a body of the awake list in it, once.
+  template <typename Visit>
+  void ForAwakePairs(Visit&& visit) {
+    for (ColliderEntry* e : awake) {
+      btBroadphaseProxy* proxy = e->body->getBroadphaseHandle();
+      const std::vector<btBroadphaseProxy*>* partners = proxy ? pairs.PartnersOf(proxy) : nullptr;
+      if (!partners) continue;
+      for (btBroadphaseProxy* partner : *partners) {
+        const ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
+        if (other && other->listedAt >= 0 && other->listedAt < e->listedAt) continue;  // met from the other side
+        if (btBroadphasePair* pair = pairs.findPair(proxy, partner)) visit(*pair);
+      }
+    }
+  }
+
+  // The step's narrow phase: each pair of an awake body, its manifolds noted on the way for what
+  // the step does after Bullet's (unless the awake list or the pairs change before then).
+  void DispatchAwakePairs(const AwakePairDispatcher::PairVisit& visit) {
+    stepManifolds.clear();
+    ForAwakePairs([&](btBroadphasePair& pair) {
+      visit(pair);
+      if (!pair.m_algorithm) return;
+      manifoldScratch.resize(0);
+      pair.m_algorithm->getAllContactManifolds(manifoldScratch);
+      for (int i = 0; i < manifoldScratch.size(); ++i) stepManifolds.push_back(manifoldScratch[i]);
+    });
+    manifoldsGathered = true;
+  }
+
   // After the step: the manifolds that have a body of the awake list in it, each once. The rest
   // belong to bodies that lay still, which Bullet did not look at.
   void GatherStepManifolds() {
+    if (manifoldsGathered) {
+      manifoldsGathered = false;
+      return;
+    }
     stepManifolds.clear();
     for (ColliderEntry* e : awake)
       ForManifoldsOf(*e, [&](btBroadphaseProxy* partner, btPersistentManifold* m) {
@@ -534,7 +587,7 @@ struct PhysicsWorld::Impl {
       const btVector3& at = e->body->getWorldTransform().getOrigin();
       if (e->restSteps == 0) e->restAnchor = at;
       const bool quiet = e->resting && !e->woke && Speed(*e) < kJitterSpeed &&
-                         (at - e->restAnchor).length2() < kRestDrift * kRestDrift &&
+                         (at - e->restAnchor).length2() < kQuietDrift * kQuietDrift &&
                          e->body->getAngularVelocity().length() < kSettleSpin;
       e->restSteps = quiet ? e->restSteps + 1 : 0;
       if (!e->dependents.empty() && (at - e->supportAnchor).length2() > kRestDrift * kRestDrift) WakeDependents(*e);
@@ -702,7 +755,7 @@ struct PhysicsWorld::Impl {
       e->velocityBefore = e->motion != Motion::Static ? Glm(e->body->getLinearVelocity()) : glm::vec3(0.f);
       const bool was = e->stillBefore;
       e->stillBefore = !e->body->isActive();
-      if (was && !e->stillBefore) stillMoved = true;
+      if (was && !e->stillBefore) Stir(*e);
     }
   }
 
@@ -711,8 +764,17 @@ struct PhysicsWorld::Impl {
   static bool LayStill(const ColliderEntry* e) { return e && e->inWorld && e->stillBefore; }
 
   void CollectContacts() {
+    for (uint32_t slot : stirred) {
+      if (slot >= stirredSlot.size()) stirredSlot.resize(slot + 1u, false);
+      stirredSlot[slot] = true;
+    }
+    const auto stirredOne = [this](ObjectId a, ObjectId b) {
+      return (a.slot < stirredSlot.size() && stirredSlot[a.slot]) || (b.slot < stirredSlot.size() && stirredSlot[b.slot]);
+    };
     tracker.SetStillPairsAside([](const Collider* a, const Collider* b) { return a && b && LayStill(a->entry_) && LayStill(b->entry_); },
-                               stillMoved);
+                               stirredOne, stillMoved);
+    for (uint32_t slot : stirred) stirredSlot[slot] = false;
+    stirred.clear();
     stillMoved = false;
     for (btPersistentManifold* m : stepManifolds) {
       ColliderEntry* a = EntryOf(m->getBody0());
@@ -753,6 +815,7 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->WakeSleepersOnWoken();
   impl_->WakeSleepersInReach(fixedDelta);
   impl_->NoteVelocities();
+  impl_->manifoldsGathered = false;
   impl_->world.stepSimulation(fixedDelta, 0);
   impl_->WriteBack();
   impl_->SyncChildrenOfMoved(this);

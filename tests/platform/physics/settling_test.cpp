@@ -59,6 +59,40 @@ TEST_F(Settling, APieceHitByAMovingOneWakesAndIsPushed) {
   EXPECT_GT(other->transform().Position().x, 6.01f) << "a wall would not have budged";
 }
 
+TEST_F(Settling, OnePieceOfASettledRowWokenOrRemovedEndsOnlyItsOwnContacts) {
+  Floor();
+  GameObject* a = Crate("A", {0, 0.5f, 0});
+  GameObject* b = Crate("B", {1, 0.5f, 0});
+  GameObject* c = Crate("C", {2, 0.5f, 0});
+  GameObject* d = Crate("D", {3, 0.5f, 0});
+  auto* heardByB = b->AddComponent<Recorder>();
+  auto* heardByD = d->AddComponent<Recorder>();
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(a) && Settled(b) && Settled(c) && Settled(d));
+  ASSERT_GT(heardByB->Count("collision stay A"), 0) << "the row touches";
+
+  a->transform().SetPosition({0, 0.5f, -5});  // carried off by game code
+  Steps(10);
+  EXPECT_EQ(heardByB->Count("collision exit A"), 1);
+  EXPECT_EQ(heardByB->Count("collision exit C"), 0);
+  EXPECT_EQ(heardByD->Count("collision exit C"), 0);
+  const int bHearsC = heardByB->Count("collision stay C"), dHearsC = heardByD->Count("collision stay C");
+  const int bHearsFloor = heardByB->Count("collision stay Floor");
+  Steps(5);
+  EXPECT_EQ(heardByB->Count("collision stay C"), bHearsC + 5) << "the rest of the row still touches";
+  EXPECT_EQ(heardByD->Count("collision stay C"), dHearsC + 5);
+  EXPECT_EQ(heardByB->Count("collision stay Floor"), bHearsFloor + 5);
+
+  app.RemoveNow(c);  // its pairs end in silence
+  const int bHearsFloorNow = heardByB->Count("collision stay Floor");
+  const int dHearsFloor = heardByD->Count("collision stay Floor");
+  Steps(5);
+  EXPECT_EQ(heardByB->Count("collision exit C") + heardByD->Count("collision exit C"), 0);
+  EXPECT_EQ(heardByB->Count("collision stay Floor"), bHearsFloorNow + 5);
+  EXPECT_EQ(heardByD->Count("collision stay Floor"), dHearsFloor + 5);
+  EXPECT_TRUE(Settled(b) && Settled(d)) << "what stood beside them stays at rest";
+}
+
 TEST_F(Settling, AResterBesideAPieceThatBarelyLeansOnItStaysSettled) {
   Floor();
   GameObject* a = Crate("A", {0, 0.5f, 0});
