@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
 namespace cb {
@@ -22,8 +23,15 @@ int FoodPower(int elementIndex) {
   }
 }
 
+Element* ElementOf(const Collider& collider) {
+  if (Component* piece = collider.piece.Get()) return static_cast<Element*>(piece);  // only an Element sets it
+  return collider.gameObject() ? collider.gameObject()->GetComponent<Element>() : nullptr;
+}
+
 void Element::OnCreate() {
   rb = gameObject()->GetComponent<Rigidbody>();
+  // Colliders added later are found the slow way (ElementOf).
+  for (Collider* collider : gameObject()->GetComponents<Collider>()) collider->piece = this;
   if (!rb) Log::Error("Element on " + gameObject()->name + " has no Rigidbody! Please add a Rigidbody component.");
 }
 

@@ -7,9 +7,14 @@
 
 namespace cb {
 
+class Collider;
+class Element;
 class GameObject;
 class GameManager;
 class Rigidbody;
+
+// The Element of the piece a collider belongs to (on the collider's own object), if any.
+Element* ElementOf(const Collider& collider);
 
 // Feed power of an element kind while it lies on the board; 0 for everything that is not food.
 int FoodPower(int elementIndex);

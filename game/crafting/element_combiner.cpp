@@ -40,9 +40,11 @@ void ElementCombiner::Unsubscribe() {
 }
 
 std::vector<Element*> ElementCombiner::GetNearbyElements(glm::vec3 center, float radius) const {
+  const std::vector<Collider*> colliders = Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide);
   std::vector<Element*> nearby;
-  for (Collider* collider : Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide)) {
-    Element* element = collider->gameObject()->GetComponent<Element>();
+  nearby.reserve(colliders.size());
+  for (Collider* collider : colliders) {
+    Element* element = ElementOf(*collider);
     if (!element || element->isBeingCombined) continue;
     // An object with two colliders must not count as two ingredients.
     if (std::find(nearby.begin(), nearby.end(), element) != nearby.end()) continue;
@@ -60,12 +62,12 @@ std::vector<Element*> ElementCombiner::SelectElementsForRecipe(const Recipe& rec
   return cb::SelectElementsForRecipe(recipe, indexToElements);
 }
 
-const std::vector<int>& ElementCombiner::MatchingOrder(const SharedRecipeBook& book) {
-  if (orderedBook_ != book) {
-    matchingOrder_ = book->MatchingOrder();
-    orderedBook_ = book;
+const DropMatcher& ElementCombiner::Matcher(const SharedRecipeBook& book) {
+  if (matchedBook_ != book || !matcher_) {
+    matcher_.emplace(*book);
+    matchedBook_ = book;
   }
-  return matchingOrder_;
+  return *matcher_;
 }
 
 void ElementCombiner::TryStartCombination(glm::vec3 position, float radius) {
@@ -73,7 +75,7 @@ void ElementCombiner::TryStartCombination(glm::vec3 position, float radius) {
   if (elements.empty() || !recipeBook) return;
   // Keep the book alive for the whole walk, whatever the processes started here do.
   const SharedRecipeBook book = recipeBook;
-  for (const PlannedMatch& match : PlanMatches(*book, BuildIngredientPool(elements), MatchingOrder(book))) {
+  for (const PlannedMatch& match : Matcher(book).Plan(elements)) {
     glm::vec3 centre(0.0f);
     for (Element* e : match.used) centre += e->transform().Position();
     centre /= static_cast<float>(match.used.size());

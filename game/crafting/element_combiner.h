@@ -2,12 +2,14 @@
 // The crafting manager of the game scene: after every drop it matches the free elements within reach
 // against the recipe book and runs one timed combination per match.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "game/board/recipe_book.h"
 #include "game/crafting/combination_process.h"
+#include "game/crafting/drop_matcher.h"
 #include "game/crafting/drop_preview.h"
 #include "game/crafting/recipe_matching.h"
 #include "platform/core/component.h"
@@ -71,12 +73,12 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   void Unsubscribe();
   void RemoveFromActive(const CombinationProcess* process);
   void StartCycle(CombinationProcess* process);
-  const std::vector<int>& MatchingOrder(const SharedRecipeBook& book);
+  const DropMatcher& Matcher(const SharedRecipeBook& book);
   int pickedUpToken_ = 0;
-  // The book's matching order, made once per book rather than sorted again on every drop; the
-  // book is held so that its order can never be taken for another one's.
-  SharedRecipeBook orderedBook_;
-  std::vector<int> matchingOrder_;
+  // The book made ready for drops once per book rather than on every drop; the book is held so
+  // that its matcher can never be taken for another one's.
+  SharedRecipeBook matchedBook_;
+  std::optional<DropMatcher> matcher_;
 };
 
 }  // namespace cb

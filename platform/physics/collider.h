@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace cb {
 
@@ -33,6 +34,11 @@ class Collider : public Component {
   bool isTrigger = false;
   glm::vec3 center{0.f};  // shape centre in the object's local space
 
+  // The behaviour of the board piece this collider belongs to (one kind per game), set by that
+  // behaviour: callers of the world's queries look it up for every hit, and a weak handle costs
+  // less than a search of the object's components. Empty when unset or gone; never copied.
+  Ref<Component> piece;
+
   // The Rigidbody on this collider's object, if any.
   Rigidbody* attachedRigidbody() const;
   virtual ShapeDesc Shape() const = 0;
@@ -43,6 +49,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class LaggingLeaves;
   void Leave();
   PhysicsWorld* world_ = nullptr;
   ColliderEntry* entry_ = nullptr;

@@ -65,6 +65,7 @@ struct ColliderEntry {
   uint64_t clusterStep = ~0ull;  // the step in which the cluster rooted here was found standing
   bool woke = false;      // woken or moved by game code since the last step
   bool moved = false;     // put somewhere by game code since the last step
+  bool leafLags = false;  // its pose is current but its broadphase box is not yet (LaggingLeaves)
   // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
   // on layer, and a piece whose support goes must fall).
   std::vector<ColliderEntry*> supporters;  // this step: pieces under this one

@@ -13,7 +13,9 @@
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/indexed_dynamics_world.h"
+#include "platform/physics/lagging_leaves.h"
 #include "platform/physics/partner_pair_cache.h"
+#include "platform/physics/sphere_query.h"
 #include "platform/physics/world_queries.h"
 
 namespace cb {
@@ -126,6 +128,9 @@ struct PhysicsWorld::Impl {
     glm::vec3 low, high;
   };
   std::vector<Found> strays;  // this step's bodies outside the play area
+  LaggingLeaves lagging;  // moved bodies whose leaves wait for the next step or ray
+  bool leavesMayLag = false;  // while a ray or the sphere query syncs
+  std::vector<const btCollisionObject*> nearSphere;  // scratch
 
   Impl() {
     Transform::TrackMoves(true);
@@ -356,7 +361,8 @@ struct PhysicsWorld::Impl {
       e.moved = true;
     }
     if (IsGround(e)) groundChanged = true;
-    world.updateSingleAabb(e.body.get());
+    if (leavesMayLag && lagging.HasRoom()) lagging.Add(e);  // rays and the sphere query test it by itself
+    else world.updateSingleAabb(e.body.get());
     e.seenChange = t.ChangeCount();
   }
 
@@ -689,6 +695,7 @@ struct PhysicsWorld::Impl {
   // Queries run between steps and see every move and new collider at once; field changes wait for
   // the step. Only what changed since the last look is synced.
   void SyncForQuery(PhysicsWorld* owner) {
+    if (!leavesMayLag) lagging.Catch(world);  // the step needs the tree current
     Transform::TakeMoved(moved);
     for (const GameObject* object : moved) SyncTree(*object, owner);
     if (!pending.empty()) {
@@ -841,12 +848,19 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
                                                  TriggerInteraction triggers) {
   std::vector<RaycastHit> result;
   if (!(maxDistance > 0.f) || glm::length(ray.direction) < 1e-6f) return result;
+  impl_->leavesMayLag = true;  // as for the sphere query: a piece moved just now is tested by itself
   impl_->SyncForQuery(this);
+  impl_->leavesMayLag = false;
   glm::vec3 direction = glm::normalize(ray.direction);
   float length = std::min(maxDistance, kMaxRayLength);
   btVector3 from = Bt(ray.origin), to = Bt(ray.origin + direction * length);
   RayHits hits(mask, triggers);
   impl_->world.rayTest(from, to, hits);
+  const btTransform rayFrom(btQuaternion::getIdentity(), from), rayTo(btQuaternion::getIdentity(), to);
+  impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (Accepts(&e, mask, triggers))
+      btCollisionWorld::rayTestSingle(rayFrom, rayTo, e.body.get(), e.body->getCollisionShape(), e.body->getWorldTransform(), hits);
+  });
   // Keep each collider's nearest hit, should a shape answer more than once.
   std::sort(hits.hits.begin(), hits.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
   for (const auto& h : hits.hits) {
@@ -869,14 +883,33 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
                                                    TriggerInteraction triggers) {
   if (!(radius >= 0.f)) return {};
+  impl_->leavesMayLag = true;  // a piece moved just now is tested by itself rather than moved in the tree
   impl_->SyncForQuery(this);
-  btVector3 c = Bt(centre);
-  btVector3 extent(radius, radius, radius);
-  AabbCandidates candidates(mask, triggers);
-  impl_->broadphase.aabbTest(c - extent, c + extent, candidates);
+  impl_->leavesMayLag = false;
+  const btVector3 c = Bt(centre);
   std::vector<Collider*> found;
-  for (ColliderEntry* e : candidates.found)
-    if (SphereMeets(*e, *e->body, c, radius)) found.push_back(e->collider);
+  found.reserve(32);
+  auto test = [&](ColliderEntry& e) {
+    if (Accepts(&e, mask, triggers) && SphereMeets(e, *e.body, c, radius)) found.push_back(e.collider);
+  };
+  // Gathered first and read after: the bodies behind the proxies are fetched from memory together.
+  std::vector<const btCollisionObject*>& near = impl_->nearSphere;
+  near.clear();
+  ForEachProxyMeetingSphere(impl_->broadphase, c, radius, [&](const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    __builtin_prefetch(object);
+    near.push_back(object);
+  });
+  for (const btCollisionObject* object : near) __builtin_prefetch(object->getUserPointer());
+  for (const btCollisionObject* object : near)
+    if (const ColliderEntry* e = EntryOf(object)) __builtin_prefetch(e->collider);
+  for (const btCollisionObject* object : near) {
+    ColliderEntry* e = EntryOf(object);
+    if (e && e->inWorld && !e->leafLags) test(*e);
+  }
+  impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (ExactlyTested(e) || BoxMeetsSphere(*e.body, c, radius)) test(e);
+  });
   return found;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/sphere_query.h"
 
 namespace cb {
 
@@ -26,7 +27,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
   RayHits(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
+    const ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return e && !e->leafLags && Accepts(e, mask, triggers);  // a lagging leaf is tested by itself
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -36,18 +38,18 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   }
 };
 
-// Candidates whose bounding boxes meet the query box; the exact test comes after.
-struct AabbCandidates : btBroadphaseAabbCallback {
-  LayerMask mask;
-  TriggerInteraction triggers;
-  std::vector<ColliderEntry*> found;
-  AabbCandidates(LayerMask m, TriggerInteraction t) : mask(m), triggers(t) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    if (e && e->inWorld && Accepts(e, mask, triggers)) found.push_back(e);
-    return true;
-  }
-};
+// Whether a body's current bounding box (as its broadphase leaf would hold it) meets a sphere.
+inline bool BoxMeetsSphere(const btCollisionObject& object, const btVector3& centre, btScalar radius) {
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  return DistanceSquared(centre, lo, hi) <= radius * radius;
+}
+
+// Whether SphereMeets needs no bounding box test first.
+inline bool ExactlyTested(const ColliderEntry& e) {
+  const int type = e.primitive->getShapeType();
+  return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
 
 // Whether a sphere meets a collider's primitive, by plain geometry in the primitive's frame: far
 // cheaper than a general contact test for the three shapes colliders are made of.
