@@ -236,11 +236,15 @@ void UiPainter::Paint() {
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
   PictureHash picture;
+  const ImDrawListFlags smooth = f.draw->Flags;
   // World canvases come first: bars over board objects belong to the board, under every screen canvas.
   for (Canvas* canvas : CanvasesInDrawOrder(true)) {
     const GameObject& root = *canvas->gameObject();
     if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+    // Bars and marks over the board are small and many: filled shapes without the soft fringe
+    // take half the vertices (a village of thousands shows thousands of them).
+    f.draw->Flags = f.worldSpace ? smooth & ~ImDrawListFlags_AntiAliasedFill : smooth;
     CanvasWalk walk{f, fonts_, stats_, picture};
     glm::vec2 size = canvas->Size();
     CanvasRect rootRect{glm::vec2(0.f), size};
@@ -259,6 +263,7 @@ void UiPainter::Paint() {
     float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
     walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
+  f.draw->Flags = smooth;
   stats_.pictureHash = picture.value();
 }
 
