@@ -276,6 +276,7 @@ json DumpState(App& app, ElementIds& ids) {
   s["scene"] = app.ActiveScene().name();
   s["frame"] = Time::frameCount;
   s["timeScale"] = Time::timeScale;
+  s["loading"] = app.Loading();
   s["language"] = LanguageCode(CurrentLanguage());
   s["settlement"] = Settlement(app);
   s["elements"] = Elements(app, ids);

@@ -1,6 +1,8 @@
 // Reading the save (the writer is save_text_writer.cpp). nlohmann-json is slow to compile.
 #include "game/persistence/save_game_data.h"
 
+#include "game/persistence/save_text_fast_reader.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -53,12 +55,7 @@ bool ReadQuaternion(const ReadJson& entry, const char* name, glm::quat& out) {
   if (!ReadFloat(*it, "x", q.x) || !ReadFloat(*it, "y", q.y) || !ReadFloat(*it, "z", q.z) ||
       !ReadFloat(*it, "w", q.w))
     return false;
-  // A hand-edited or damaged rotation must still be a rotation; a saved one is kept bit for bit.
-  const float length = glm::length(q);
-  if (!(length > 1e-6f) || !std::isfinite(length))
-    out = glm::quat(1.f, 0.f, 0.f, 0.f);
-  else
-    out = std::fabs(length - 1.f) > 1e-4f ? q / length : q;
+  out = StoredRotation(q);
   return true;
 }
 
@@ -108,6 +105,16 @@ bool ReadArray(const ReadJson& root, const char* name, std::vector<Record>& out,
 }  // namespace
 
 SaveGameParse ParseSaveGameData(const std::string& text) {
+  // What the game wrote itself reads quickly; the tree handles everything else.
+  if (std::optional<SaveGameData> written = ReadWrittenSaveText(text)) {
+    SaveGameParse result;
+    result.data = std::move(written);
+    return result;
+  }
+  return ParseSaveGameTree(text);
+}
+
+SaveGameParse ParseSaveGameTree(const std::string& text) {
   SaveGameParse result;
   ReadJson root;
   try {

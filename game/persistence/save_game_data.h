@@ -48,5 +48,8 @@ struct SaveGameParse {
 // Never throws: a text that is not JSON, or whose root or arrays have the wrong shape, gives no data;
 // a single malformed entry is skipped and counted, so one bad record does not lose the whole board.
 SaveGameParse ParseSaveGameData(const std::string& text);
+// The same through a JSON tree, which every text goes through that is not laid out exactly as the
+// writer lays it out (save_text_fast_reader.h).
+SaveGameParse ParseSaveGameTree(const std::string& text);
 
 }  // namespace cb

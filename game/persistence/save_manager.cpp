@@ -8,6 +8,7 @@
 #include "game/board/element.h"
 #include "game/board/save_hook.h"
 #include "game/goals/task_record.h"
+#include "game/persistence/board_restore.h"
 #include "game/persistence/save_backups.h"
 #include "game/persistence/save_game_data.h"
 #include "game/persistence/running_state.h"
@@ -48,6 +49,11 @@ void SaveManager::OnRemove() {
 }
 
 void SaveManager::SaveGame() {
+  // A scene on its way out or a board half restored is never written over the stored save.
+  if (isLoading || App::Current().TakingSceneDown()) {
+    Log::Info("Save held: a load is under way.");
+    return;
+  }
   if (HoldingDamagedSave()) {
     Log::Info("Save held: the stored save is damaged and the player has not chosen yet.");
     return;
@@ -141,8 +147,10 @@ void SaveManager::LoadGame() {
   }
   if (parsed.skippedEntries > 0)
     Log::Warning("Save data: skipped " + std::to_string(parsed.skippedEntries) + " malformed entries.");
-  RestoreStoredRunningState(ApplySave(*parsed.data));
-  Log::Info("Game loaded.");
+  BoardRestore::Start(*this, std::move(*parsed.data), restoreBatch);
+}
+
+void SaveManager::LoadFinished() {
   if (const auto& refresh = SaveSections::refreshBlueprintPanel.Get()) refresh();
   isLoading = false;
 }
@@ -155,23 +163,29 @@ std::vector<GameObject*> SaveManager::ApplySave(const SaveGameData& data) {
 }
 
 std::vector<GameObject*> SaveManager::RestoreObjects(const SaveGameData& data) {
+  ClearBoard();
+  std::vector<GameObject*> restored;
+  restored.reserve(data.objects.size());
+  for (const SaveObjectData& saved : data.objects) restored.push_back(RestoreObject(saved));
+  return restored;
+}
+
+void SaveManager::ClearBoard() {
   App& app = App::Current();
   for (DraggableObject* draggable : app.FindObjectsOfType<DraggableObject>()) app.Remove(draggable->gameObject());
-  std::vector<GameObject*> restored;
-  for (const SaveObjectData& saved : data.objects) {
-    const GameObject* tmpl = recipeBook ? recipeBook->Template(saved.elementIndex) : nullptr;
-    if (!tmpl) {
-      Log::Warning("Invalid element index in save data or missing RecipeBook reference.");
-      restored.push_back(nullptr);
-      continue;
-    }
-    // Restored objects lie where they were saved: no bounce, no puff, and at rest where something
-    // holds them.
-    GameObject* copy = DraggableObject::ArrivesQuietly(app.Clone(*tmpl, saved.position, saved.rotation));
-    if (Rigidbody* body = copy ? copy->GetComponent<Rigidbody>() : nullptr) body->Sleep();
-    restored.push_back(copy);
+}
+
+GameObject* SaveManager::RestoreObject(const SaveObjectData& saved) {
+  const GameObject* tmpl = recipeBook ? recipeBook->Template(saved.elementIndex) : nullptr;
+  if (!tmpl) {
+    Log::Warning("Invalid element index in save data or missing RecipeBook reference.");
+    return nullptr;
   }
-  return restored;
+  // Restored objects lie where they were saved: no bounce, no puff, and at rest where something
+  // holds them.
+  GameObject* copy = DraggableObject::ArrivesQuietly(App::Current().Clone(*tmpl, saved.position, saved.rotation));
+  if (Rigidbody* body = copy ? copy->GetComponent<Rigidbody>() : nullptr) body->Sleep();
+  return copy;
 }
 
 void SaveManager::RestoreBlueprints(const SaveGameData& data) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 // Writes the board, the task progress and the blueprints to the preference store as one JSON text,
 // with the clock and the running combinations under a key of their own, and rebuilds the board
@@ -17,6 +18,7 @@ namespace cb {
 class GameObject;
 class Scene;
 struct SaveGameData;
+struct SaveObjectData;
 
 class SaveManager : public Behaviour<SaveManager> {
  public:
@@ -27,7 +29,12 @@ class SaveManager : public Behaviour<SaveManager> {
 
   static inline Ref<SaveManager> instance;
 
+  // From LoadGame until the restored board is whole: saves wait.
   bool isLoading = false;
+  // Pieces a load puts back a frame. A larger save is restored over several frames with the game
+  // held (game/persistence/board_restore.h); one that fits comes back at once.
+  static constexpr size_t kRestoreBatch = 1000;
+  size_t restoreBatch = kRestoreBatch;
   SharedRecipeBook recipeBook;
   Ref<GameObject> blueprintTemplate;
 
@@ -61,6 +68,13 @@ class SaveManager : public Behaviour<SaveManager> {
   void OnRemove() override;
 
  private:
+  friend class BoardRestore;
+  // Removes the pieces on the board (at the frame's end), before a saved board replaces them.
+  void ClearBoard();
+  // A copy of a saved piece where it was saved, at rest; null (and a warning) for a bad index.
+  GameObject* RestoreObject(const SaveObjectData& saved);
+  // The end of a load: the blueprint panel refreshed, saves allowed again.
+  void LoadFinished();
   // Clears the board and rebuilds it, the blueprints and the task progress from a save; the copies
   // in the order of data.objects, null where an entry was skipped.
   std::vector<GameObject*> ApplySave(const SaveGameData& data);

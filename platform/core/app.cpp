@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
@@ -32,6 +33,8 @@ App::App()
 
 App::~App() {
   // Objects go first (their components may still reach services), then the services.
+  loadingWork_.clear();
+  if (Leaving()) ContinueTeardown(SIZE_MAX);
   for (Scene* scene : {active_.get(), kept_.get()})
     for (GameObject* root : scene->Roots()) Remove(root);
   ProcessRemovals();
@@ -84,16 +87,66 @@ bool App::LoadSceneNow(const std::string& name) {
   assert(!inFrame_ && "use LoadScene inside a frame");
   if (!LoadScene(name)) return false;
   LoadPendingScene();
+  if (Leaving()) ContinueTeardown(SIZE_MAX);
   return true;
 }
 
 void App::LoadPendingScene() {
   if (pendingScene_ < 0) return;
-  int index = pendingScene_;
+  const bool leaving = Leaving();
+  sceneToBuild_ = pendingScene_;
   pendingScene_ = -1;
-  for (GameObject* root : active_->Roots()) Remove(root);
+  if (leaving) return;  // the scene that goes is already on its way; the newer request is built
+  // What the scene handed over ends with it.
+  loadingWork_.clear();
+  teardown_.clear();
+  teardownAt_ = 0;
+  const bool inOneSlice = active_->Objects().size() <= teardownObjectsPerFrame;
+  // Every object of the scene is marked at once, so nothing finds or draws what still waits.
+  for (GameObject* root : active_->Roots()) {
+    if (root->removing_) continue;  // already queued: goes with this frame's removals
+    MarkRemoving(root);
+    teardown_.emplace_back(root);
+  }
+  // A small scene goes at once; a large one a slice a frame from the next frame on, as this
+  // frame has done its own work already.
+  if (inOneSlice) ContinueTeardown(SIZE_MAX);
+}
+
+void App::ContinueTeardown(size_t objectLimit) {
   ProcessRemovals();
+  size_t destroyed = 0;
+  while (teardownAt_ < teardown_.size() && destroyed < objectLimit) {
+    if (GameObject* root = teardown_[teardownAt_].Get()) destroyed += DestroyTree(root);
+    ++teardownAt_;
+  }
+  ProcessRemovals();  // what the removal steps removed
+  if (teardownAt_ < teardown_.size()) return;
+  teardown_.clear();
+  teardownAt_ = 0;
+  const int index = sceneToBuild_;
+  sceneToBuild_ = -1;
   BuildScene(index);
+}
+
+void App::HoldForLoading(const GameObject& owner, std::function<bool()> slice) {
+  loadingWork_.push_back({Ref<GameObject>(&owner), std::move(slice)});
+}
+
+void App::RunLoadingWork() {
+  // Work added by a slice waits for the next frame.
+  const size_t count = loadingWork_.size();
+  for (size_t i = 0; i < count && i < loadingWork_.size(); ++i) {
+    LoadingWork& work = loadingWork_[i];
+    if (!work.owner || work.owner->IsRemoving()) {
+      work.slice = nullptr;
+      continue;
+    }
+    std::function<bool()> slice = std::move(work.slice);
+    const bool done = slice();
+    if (i < loadingWork_.size() && !done) loadingWork_[i].slice = std::move(slice);
+  }
+  std::erase_if(loadingWork_, [](const LoadingWork& w) { return !w.slice; });
 }
 
 void App::BuildScene(int buildIndex) {
@@ -264,10 +317,13 @@ void App::RemoveNow(GameObject* object) {
   DestroyTree(object);
 }
 
-void App::DestroyTree(GameObject* object) {
+size_t App::DestroyTree(GameObject* object) {
   // Children first, each running its removal steps before its object goes.
-  std::vector<GameObject*> children = object->children_;
-  for (GameObject* child : children) DestroyTree(child);
+  size_t destroyed = 0;
+  if (!object->children_.empty()) {
+    std::vector<GameObject*> children = object->children_;
+    for (GameObject* child : children) destroyed += DestroyTree(child);
+  }
   Ref<GameObject> self(object);
   ++removedVersion_;
   for (const auto& c : object->components_) {
@@ -277,12 +333,13 @@ void App::DestroyTree(GameObject* object) {
     }
     if (c->ranRoutines_) routines_.StopOwnedBy(c->Id());
   }
-  if (!self) return;
+  if (!self) return destroyed;
   if (object->parent_) object->parent_->DetachChild(object);
   object->parent_ = nullptr;
   removedSinceCompact_ += object->components_.size();
   if (Scene* scene = object->scene()) scene->Erase(object);
   ++removedVersion_;  // a lookup made by an OnRemove above may have listed the erased components
+  return destroyed + 1;
 }
 
 void App::ProcessRemovals() {
@@ -391,9 +448,9 @@ void App::PhysicsPass() {
 
 void App::Frame(float unscaledDelta) {
   inFrame_ = true;
-  // 1. time
+  // 1. time (a held game's stands still)
   Time::unscaledDeltaTime = unscaledDelta;
-  Time::deltaTime = unscaledDelta * Time::timeScale;
+  Time::deltaTime = Loading() ? 0.f : unscaledDelta * Time::timeScale;
   Time::unscaledTime += unscaledDelta;
   Time::time += Time::deltaTime;
   ++Time::frameCount;
@@ -401,8 +458,17 @@ void App::Frame(float unscaledDelta) {
   RoutineClock::scaledTime = Time::time;
   // 2. input
   for (auto& entry : services_) entry.service->ReadInput();
+  if (Loading()) {
+    HeldFrame();
+    return;
+  }
   // 3. start
   StartPass();
+  // A start step that handed work over holds the rest of this frame already.
+  if (Loading()) {
+    HeldFrame();
+    return;
+  }
   // 4. physics
   PhysicsPass();
   // 5. pointer
@@ -417,9 +483,27 @@ void App::Frame(float unscaledDelta) {
   ForEachReady(lateUpdaters_, [](Component& c) { c.OnLateUpdate(); });
   // 10. removals, scene change
   ProcessRemovals();
+  RunLoadingWork();
   inFrame_ = false;
   LoadPendingScene();
   // 11. render
+  for (auto& entry : services_) entry.service->Render();
+}
+
+// A held frame: the next slice of the load, then (unless a scene goes) the start of what was
+// created, so nothing is drawn before its start step, then removals and render.
+void App::HeldFrame() {
+  ProcessRemovals();
+  if (Leaving()) {
+    inFrame_ = false;
+    ContinueTeardown(teardownObjectsPerFrame);
+  } else {
+    RunLoadingWork();
+    StartPass();
+    ProcessRemovals();
+    inFrame_ = false;
+  }
+  LoadPendingScene();
   for (auto& entry : services_) entry.service->Render();
 }
 

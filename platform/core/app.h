@@ -12,6 +12,12 @@
 //   7. OnUpdate   8. routines due   9. OnLateUpdate
 //  10. removals take effect; a requested scene load happens
 //  11. render (services' Render)
+//
+// A load may take several frames: the scene that goes is taken down a slice a frame, and a scene
+// can hand work of its own to HoldForLoading (a saved board restored in batches). Until all of it
+// is done the game is held: a frame reads input, does the next slice, starts what was created (not
+// while a scene goes) and renders; scaled time stands still, and there are no physics steps, no
+// pointer, no updates and no routines.
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +53,15 @@ class App {
   bool LoadScene(int buildIndex);
   // Loads at once; for start-up and tests, never from inside a frame.
   bool LoadSceneNow(const std::string& name);
+  // Objects of the scene that goes taken down a frame (with their children); the rest wait.
+  size_t teardownObjectsPerFrame = 2000;
+  // Work a scene load still has to do: `slice` runs once a frame (from step 10 of this one) until
+  // it returns true, holding the game (above) meanwhile. It ends early, unrun, when `owner` goes.
+  void HoldForLoading(const GameObject& owner, std::function<bool()> slice);
+  // A scene is being taken down, or held work is left.
+  bool Loading() const { return Leaving() || !loadingWork_.empty(); }
+  // The scene that goes is still being taken down (the next one is not built yet).
+  bool TakingSceneDown() const { return Leaving(); }
   Scene& ActiveScene() { return *active_; }
   Scene& KeptScene() { return *kept_; }
   Scene& TemplateScene() { return *templates_; }
@@ -137,11 +152,17 @@ class App {
   void StartPass();
   void PhysicsPass();
   void ProcessRemovals();
-  void DestroyTree(GameObject* object);
   template <class F>
   void ForEachReady(std::vector<Ref<Component>>& list, F call);
   void MarkRemoving(GameObject* object);
   void LoadPendingScene();
+  bool Leaving() const { return sceneToBuild_ >= 0; }
+  // Takes down the next slice of the scene that goes (all of it without a limit) and builds the
+  // next scene once it is gone.
+  void ContinueTeardown(size_t objectLimit);
+  void RunLoadingWork();
+  void HeldFrame();
+  size_t DestroyTree(GameObject* object);
   void BuildScene(int buildIndex);
   void MoveTree(GameObject* object, Scene& from, Scene& to);
   GameObject* CloneTree(const GameObject& original, Scene& into, GameObject* parent);
@@ -155,6 +176,14 @@ class App {
   std::unique_ptr<Scene> kept_;
   std::unique_ptr<Scene> templates_;
   int pendingScene_ = -1;
+  int sceneToBuild_ = -1;  // while the scene that goes is taken down
+  std::vector<Ref<GameObject>> teardown_;  // its roots, in creation order
+  size_t teardownAt_ = 0;
+  struct LoadingWork {
+    Ref<GameObject> owner;
+    std::function<bool()> slice;
+  };
+  std::vector<LoadingWork> loadingWork_;
 
   std::vector<Ref<Component>> components_;  // created components, in creation order
   // The created components that override each frame step, in creation order.

@@ -102,8 +102,11 @@ bool PublisherOverlay::Draw() {
     const std::string text = LoadingText().Current();
     ImFont* font = fonts_.interfaceFont();
     ImVec2 size = font->CalcTextSizeA(28.f, 1e9f, 0.f, text.c_str());
-    ImGui::GetForegroundDrawList()->AddText(font, 28.f, ImVec2(io.DisplaySize.x - size.x - 24.f, io.DisplaySize.y - size.y - 20.f),
-                                            IM_COL32(255, 248, 230, 255), text.c_str());
+    // Bottom centre, between the side columns' buttons, with a shadow to read over the board.
+    const ImVec2 at((io.DisplaySize.x - size.x) * 0.5f, io.DisplaySize.y - size.y - 20.f);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddText(font, 28.f, ImVec2(at.x + 2.f, at.y + 2.f), IM_COL32(40, 28, 16, 200), text.c_str());
+    draw->AddText(font, 28.f, at, IM_COL32(255, 248, 230, 255), text.c_str());
   }
   return covering;
 }

@@ -58,12 +58,14 @@ class CrowdedSaveRoundTrip : public InstalledGameFixture {
     SaveManager::instance->SaveGame();
     return PlayerPrefs::GetString(SaveManager::kSaveKey);
   }
-  // Load Game: the scene is built again and the save restored at its start. Time is stopped once
-  // the new scene stands (it sets the game running), so the restored board is saved untouched.
+  // Load Game: the scene is built again (the old one taken down over a few frames) and the save
+  // restored at its start. Time is stopped once the new scene stands (it sets the game running),
+  // so the restored board is saved untouched.
   std::string LoadAndSave() {
     PlayerPrefs::SetInt(CityBuilderInitializer::kLoadGameKey, 1);
     app.LoadScene("CityBuilder");
     app.Frame(1 / 60.f);
+    while (app.Loading()) app.Frame(1 / 60.f);
     Time::timeScale = 0.f;
     app.Frame(1 / 60.f);
     return SaveNow();
