@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -41,8 +42,12 @@ struct Desktop {
     desktop.window.hidden = true;
     desktop.window.vsync = false;
     desktop.audio = false;
+    // CB_BENCH_WINDOW=844x390: another window size (a phone held sideways).
+    if (const char* size = std::getenv("CB_BENCH_WINDOW")) std::sscanf(size, "%dx%d", &desktop.window.width, &desktop.window.height);
     runtime = cb::DesktopRuntime::Open(app, desktop, &error);
     if (!runtime) return;
+    // CB_BENCH_MESHES=1: every piece as a mesh however crowded the view, as before pictures.
+    if (std::getenv("CB_BENCH_MESHES")) runtime->renderer().allowSprites = false;
     app.LoadSceneNow("CityBuilder");
     bench::DropCrowdedBoard(app, elements);
     for (int i = 0; i < warmUpFrames; ++i) runtime->Frame(1.f / 60.f);  // build the font atlas, let the pile settle
@@ -56,13 +61,15 @@ void BM_DesktopFrame(benchmark::State& state) {
     return;
   }
   const int rebuildsBefore = desktop.runtime->fonts().rebuildCount();
-  double game = 0.0, draw = 0.0, board = 0.0;
+  double game = 0.0, draw = 0.0, board = 0.0, interface = 0.0, swap = 0.0;
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     desktop.runtime->Frame(1.f / 60.f);
     game += desktop.runtime->lastFrameTimes().gameSeconds;
     draw += desktop.runtime->lastFrameTimes().drawSeconds;
     board += desktop.runtime->renderer().stats().seconds;
+    interface += desktop.runtime->lastFrameTimes().interfaceSeconds;
+    swap += std::max(0.0, desktop.runtime->lastFrameTimes().swapSeconds);
   }
   // Where the frame goes: the game's own step, and drawing (board, interface, swap).
   double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -72,6 +79,11 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["game_ms"] = 1000.0 * game / frames;
   state.counters["draw_ms"] = 1000.0 * draw / frames;
   state.counters["board_ms"] = 1000.0 * board / frames;  // the part of draw_ms in SceneRenderer::Render
+  // The rest of draw_ms: painting and submitting the interface, and the swap. A software renderer
+  // turns the frame's triangles into pixels when the frame is flushed, mostly inside the swap.
+  state.counters["ui_ms"] = 1000.0 * interface / frames;
+  state.counters["swap_ms"] = 1000.0 * swap / frames;
+  state.counters["ui_vertices"] = desktop.runtime->lastFrameTimes().interfaceVertices;
   // CB_BENCH_SHOT=path.png keeps the crowded board's picture to look at.
   if (const char* shot = std::getenv("CB_BENCH_SHOT")) desktop.runtime->Screenshot(shot);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -38,6 +38,7 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
   bar->GetComponent<Image>()->raycastTarget = false;
   // "第100天" still fits.
   ui.dayText = kit.Label(bar, "Day Text", Shown("第1天", "Day 1"), {anchor::Left, {6, 0}, {146, kTopBarHeight}}, 38.f);
+  ui.dayText->singleLine = true;
   ui.coinsText = IconCounter(kit, bar, "Coins Text", {"金币", "Coins"}, "icon_coins", kCoinGold,
                              {anchor::Left, {154, 0}, {150, kTopBarHeight}}, "0");
   ui.berryText = IconCounter(kit, bar, "Berries Text", {"食物", "Food"}, "icon_berries", kBerryRed,
@@ -59,11 +60,10 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
   // "Villagers" then reaches past its cell, so the cell ends well short of the idle button.
   ui.peopleText = IconCounter(kit, bar, "People Text", {"村民", "Villagers"}, "icon_villager", kVillagerBlue,
                               {anchor::Left, {866, 0}, {150, kTopBarHeight}}, "0");
-  ui.idleButton = IconButton(kit, bar, "Idle Villagers Button", {"空闲", "Idle"}, "icon_idle",
-                             {anchor::Left, {1030, 0}, {160, kTopBarHeight - 12}}, {palette::ButtonDark, palette::Ink, 24.f});
-  // The count sits beside the caption: "zz 空闲 3".
-  ui.idleCountText = kit.Label(ui.idleButton->gameObject(), "Idle Villagers Text", "0",
-                               {anchor::Right, {-8, 0}, {44, kTopBarHeight - 12}}, 36.f, TextAnchor::MiddleRight);
+  const Placement idle{anchor::Left, {1030, 0}, {160, kTopBarHeight - 12}};
+  ui.idleButton = IconButton(kit, bar, "Idle Villagers Button", {"空闲", "Idle"}, "icon_idle", idle,
+                             {palette::ButtonDark, palette::Ink, 24.f});
+  ui.idleCountText = IconButtonCount(kit, ui.idleButton, "Idle Villagers Text", idle, 36.f);
 }
 
 // The one tutorial on screen, at the top right above the speed button, and its "next" button.

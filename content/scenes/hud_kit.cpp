@@ -51,6 +51,21 @@ Button* IconButton(UiKit& kit, GameObject* parent, const std::string& name, cons
   return button;
 }
 
+Text* IconButtonCount(UiKit& kit, Button* button, const std::string& name, Placement at, float fontSize) {
+  GameObject* object = button->gameObject();
+  const glm::vec2 size = at.size;
+  const float side = size.y * 0.62f, captionLeft = size.y * 0.2f + side + 4.f;
+  const float countWidth = std::max(size.x * 0.27f, 44.f);
+  if (Text* caption = object->GetComponentInChildren<Text>()) {
+    Place(caption->gameObject(), anchor::Left, {captionLeft, 0}, {size.x - captionLeft - countWidth - 8.f, size.y});
+    caption->alignment = TextAnchor::MiddleLeft;
+    caption->singleLine = true;
+  }
+  Text* count = kit.Label(object, name, "0", {anchor::Right, {-6, 0}, {countWidth, size.y}}, fontSize, TextAnchor::MiddleRight);
+  count->singleLine = true;
+  return count;
+}
+
 Text* IconCounter(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& caption,
                   const std::string& icon, glm::vec4 iconColor, Placement at, const std::string& initial) {
   GameObject* cell = kit.Panel(parent, name + " Cell", at, {0, 0, 0, 0});
@@ -59,7 +74,9 @@ Text* IconCounter(UiKit& kit, GameObject* parent, const std::string& name, const
   Icon(kit, cell, icon, {anchor::Left, {4, 0}, {side, side}}, iconColor);
   const float textWidth = at.size.x - side - 12.f;
   kit.Label(cell, name + " Caption", caption, {anchor::TopRight, {0, -2}, {textWidth, 28}}, 22.f, TextAnchor::MiddleLeft);
-  return kit.Label(cell, name, initial, {anchor::BottomRight, {0, 2}, {textWidth, 46}}, 38.f, TextAnchor::MiddleLeft);
+  Text* value = kit.Label(cell, name, initial, {anchor::BottomRight, {0, 2}, {textWidth, 46}}, 38.f, TextAnchor::MiddleLeft);
+  value->singleLine = true;  // a thriving village's "12840/2968" must not break after a digit
+  return value;
 }
 
 GameObject* TutorialSlot(UiKit& kit, GameObject* canvas) {

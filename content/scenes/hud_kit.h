@@ -20,6 +20,11 @@ struct IconStyle {
 Button* IconButton(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& caption,
                    const std::string& icon, Placement at, IconStyle style = {});
 
+// A count at the right end of a wide icon button ("zz 空闲 142"): the caption moves left beside the
+// icon and the count takes the rest, on one line, so a count of any length never runs over the
+// caption. Returns the count's label, named `name`.
+Text* IconButtonCount(UiKit& kit, Button* button, const std::string& name, Placement at, float fontSize);
+
 // A counter cell: the icon on the left, the caption above the value on the right. Returns the
 // value's label, named `name`.
 Text* IconCounter(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& caption,

@@ -161,6 +161,8 @@ bool DesktopRuntime::Frame(float delta) {
   app_.Frame(delta);  // renders the board at its last step
   double gameEnd = Clock();
   DrawInterface();
+  lastFrame_.interfaceSeconds = Clock() - gameEnd;
+  lastFrame_.interfaceVertices = ImGui::GetDrawData() ? ImGui::GetDrawData()->TotalVtxCount : 0;
   if (!pendingScreenshot_.empty()) {
     screenshotOk_ = WriteScreenshot(pendingScreenshot_, Screen::width, Screen::height);
     pendingScreenshot_.clear();

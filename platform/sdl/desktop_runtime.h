@@ -27,6 +27,8 @@ struct FrameTimes {
   double gameSeconds = 0.0;
   double drawSeconds = 0.0;
   double swapSeconds = 0.0;  // -1: nothing was swapped (a resting frame kept the picture)
+  double interfaceSeconds = 0.0;  // painting and submitting the interface (bars, labels, HUD)
+  int interfaceVertices = 0;      // the interface's triangles' corners this frame
 };
 
 // What a timed run of the play loop did.

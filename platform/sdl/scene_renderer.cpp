@@ -22,6 +22,7 @@
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/procedural_meshes.h"
 #include "platform/sdl/scene_shaders.h"
+#include "platform/sdl/sprite_atlas.h"
 #include "platform/sdl/view_frustum.h"
 
 namespace cb {
@@ -100,6 +101,7 @@ void SceneRenderer::ReleaseGpuResources() {
   failed_ = true;
   for (auto& meshes : meshes_) meshes.clear();
   blobShadows_.reset();
+  sprites_.reset();
   lit_.reset();
   litUnshadowed_.reset();
   shadow_.reset();
@@ -136,6 +138,11 @@ void SceneRenderer::EnsureReady() {
     Log::Error("renderer: shaders failed to build; the board is not drawn");
     failed_ = true;
     return;
+  }
+  sprites_ = std::make_unique<SpriteAtlas>();
+  if (!sprites_->Build()) {
+    Log::Warning("renderer: no sprite atlas on this GPU; crowds are drawn as meshes");
+    sprites_.reset();
   }
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -180,6 +187,8 @@ GpuMesh& SceneRenderer::MeshFor(const std::string& key, MeshDetail detail) {
   MeshData data = BuildMesh(key, detail);
   return *meshes.emplace(key, std::make_unique<GpuMesh>(data)).first->second;
 }
+
+bool SceneRenderer::HasSprite(const std::string& key) { return IsKnownMeshKey(key) && MeshRestDepth(key) > 0.f; }
 
 MeshDetail SceneRenderer::DetailFor(int castersInView, float pixelsPerUnit) {
   if (castersInView > kVeryCrowdedView || pixelsPerUnit < kTinyPixelsPerUnit) return MeshDetail::Tiny;
@@ -267,6 +276,7 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
     if (*item.mesh == "floor") groundY_ = at.model[3].y;  // the board's top face is its origin
   }
   crowded_ = seen > kCrowdedView;
+  spriteView_ = allowSprites && sprites_ != nullptr && DrawsSprites(seen);
   detail_ = DetailFor(seen, 1.f / std::max(pixelWorldSize_, 1e-6f));
   if (crowded_ || !sunUp_ || sunDirection_.y > -0.05f) return;
   // A caster out of view still matters when its shadow falls into it: test the stretch from the
@@ -352,7 +362,9 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
     batch.outline.clear();
   }
   blobs_.clear();
-  const bool blobs = crowded_ && sunUp_;
+  // A view crowded enough for pictures shows little ground between them, and thousands of blended
+  // discs under them cost more than the pictures themselves: no blobs there.
+  const bool blobs = crowded_ && sunUp_ && !spriteView_;
   // Forget the looks of renderers long gone.
   if (lookCache_.size() > 2 * list.meshes.size() + 64) lookCache_.clear();
   for (size_t i = 0; i < list.meshes.size(); ++i) {
@@ -459,7 +471,7 @@ void SceneRenderer::LitPass() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   auto draw = [&](const std::string& key, const Batch& batch) {
-    if (batch.lit.empty()) return;
+    if (batch.lit.empty() || batch.sprite) return;
     GpuMesh& mesh = MeshFor(key, detail_);
     lit.Set("uBaseY", mesh.baseY());
     lit.Set("uHeight", mesh.height());
@@ -473,7 +485,36 @@ void SceneRenderer::LitPass() {
   static const std::string floorKey = "floor";
   for (const auto& [key, batch] : batches_)
     if (key != floorKey) draw(key, batch);
+  if (spriteView_) {
+    SpritePass();
+    lit.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  }
   if (auto floor = batches_.find(floorKey); floor != batches_.end()) draw(floorKey, floor->second);
+}
+
+void SceneRenderer::PrepareSprites() {
+  for (auto& [key, batch] : batches_) batch.sprite = nullptr;
+  if (!spriteView_) return;
+  sprites_->SetAxes(SpriteAxes::Of(viewProjection_));
+  for (auto& [key, batch] : batches_)
+    if (!batch.lit.empty() && HasSprite(key)) batch.sprite = sprites_->SpriteFor(key);
+}
+
+void SceneRenderer::SpritePass() {
+  SpriteAtlas::Light light{viewProjection_, sunDirection_, sunColor_, ambient_, skyColor_};
+  sprites_->BeginDraw(light);
+  for (const auto& [key, batch] : batches_) {
+    if (!batch.sprite) continue;
+    sprites_->Draw(*batch.sprite, batch.lit);
+    ++stats_.meshDrawCalls;
+    stats_.instances += static_cast<int>(batch.lit.size());
+    stats_.sprites += static_cast<int>(batch.lit.size());
+    stats_.vertices += 4 * static_cast<int>(batch.lit.size());
+    stats_.triangles += 2 * static_cast<int>(batch.lit.size());
+  }
+  sprites_->EndDraw();
 }
 
 void SceneRenderer::BlobPass() {
@@ -602,6 +643,7 @@ void SceneRenderer::Render() {
 
 void SceneRenderer::DrawPrepared() {
   if (failed_) return;
+  PrepareSprites();  // first: drawing a new picture uses a frame buffer of its own
   glViewport(0, 0, Screen::width, Screen::height);
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, 1.f);
   gl::ClearDepth(1.0);

@@ -16,11 +16,13 @@
 #include "platform/core/app_service.h"
 #include "platform/render/render_queries.h"
 #include "platform/sdl/gpu_mesh.h"
+#include "platform/sdl/sprite_atlas.h"
 
 namespace cb {
 
 class App;
 class BlobShadows;
+class SpriteAtlas;
 class GlProgram;
 
 // The catalogue's look of an element kind: used when a material has no "_Color" (or no
@@ -41,6 +43,7 @@ struct RenderStats {
   int vertices = 0;     // mesh vertices times instances, every pass (what a software vertex stage shades)
   int triangles = 0;    // ... and their triangles
   int blobs = 0;        // blob shadows drawn (crowded views)
+  int sprites = 0;      // pieces drawn as pictures from the sprite atlas
   bool coarse = false;  // coarse or tiny meshes this frame
   MeshDetail detail = MeshDetail::Full;
   double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
@@ -56,6 +59,11 @@ class SceneRenderer : public AppService {
   static constexpr float kTinyPixelsPerUnit = 10.f;
   // The detail for a view with this many shadow casters in it, at this zoom.
   static MeshDetail DetailFor(int castersInView, float pixelsPerUnit);
+  // A view this crowded draws its pieces as pictures (one quad each) instead of meshes.
+  static constexpr int kSpriteView = 600;
+  static bool DrawsSprites(int castersInView) { return castersInView > kSpriteView; }
+  // Whether a mesh key can be drawn as a picture: pieces, not the board's scenery.
+  static bool HasSprite(const std::string& key);
   // Where a draw item's mesh is placed in the world: its object's pose with the mesh fitted to
   // the collider (before the walk and the working swing).
   static glm::mat4 ModelOf(const MeshDrawItem& item);
@@ -67,6 +75,8 @@ class SceneRenderer : public AppService {
   void SetLooks(std::map<std::string, MeshLook> byName, std::map<std::string, MeshLook> byMesh);
   // The board's size when a "Floor" object has no renderer (x and z, before the object's scale).
   glm::vec2 defaultBoardSize{18.f, 14.f};
+  // Whether a very crowded view may draw its pieces as pictures (benchmarks compare both ways).
+  bool allowSprites = true;
 
   void Render() override;
   // Frees the GPU objects while the context still exists; the renderer draws nothing afterwards.
@@ -85,6 +95,7 @@ class SceneRenderer : public AppService {
  private:
   struct Batch {
     std::vector<MeshInstance> lit, shadow, outline;
+    const SpriteAtlas::Sprite* sprite = nullptr;  // drawn as pictures this frame
   };
   // Where one draw item stands this frame.
   struct Placement {
@@ -109,6 +120,8 @@ class SceneRenderer : public AppService {
   void CountGeometry(const GpuMesh& mesh, size_t instances);
   void ShadowPass();
   void LitPass();
+  void PrepareSprites();
+  void SpritePass();
   void BlobPass();
   void OutlinePass();
   void LinePass(const DrawList& list);
@@ -119,6 +132,7 @@ class SceneRenderer : public AppService {
   bool failed_ = false;
   std::unique_ptr<GlProgram> lit_, litUnshadowed_, shadow_, outline_, line_;
   std::unique_ptr<BlobShadows> blobShadows_;
+  std::unique_ptr<SpriteAtlas> sprites_;
   std::map<std::string, std::unique_ptr<GpuMesh>> meshes_[3];  // by MeshDetail
   std::map<std::string, Batch> batches_;
   std::map<std::string, MeshLook> looksByName_, looksByMesh_;
@@ -149,6 +163,7 @@ class SceneRenderer : public AppService {
   bool sunUp_ = true;       // the sun casts shadows at all
   bool shadowsOn_ = true;   // ... through the shadow map this frame
   bool crowded_ = false;
+  bool spriteView_ = false;  // pieces as pictures this frame
   MeshDetail detail_ = MeshDetail::Full;
   RenderStats stats_;
   uint64_t pictureHash_ = 0;

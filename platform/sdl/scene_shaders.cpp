@@ -92,6 +92,77 @@ void main() {
 }
 )";
 
+// The sprite atlas: a texel's base and accent shares times its shade (halved: shades reach past 1),
+// and its normal's x and z (the camera never sees a piece from below, so y is the positive root).
+const char* const kSpriteBakeFragment = R"(
+in vec3 vNormal;
+in vec3 vColor;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  fragColor = vec4(vColor.rg * 0.5, n.xz * 0.5 + 0.5);
+}
+)";
+
+// A piece as a quad facing the camera, standing as near the viewer as the piece comes, with its
+// picture from the atlas: the rows' translation is the origin, the up column's length the scale.
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec4 aPosition;  // the quad's corner, 0..1 in x and y
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iAccent;
+
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uForward;
+uniform vec4 uFrame;   // the picture's rectangle along right and up (min, max), at scale 1
+uniform float uNearest;
+uniform vec4 uCell;    // its texels in the atlas (min, max)
+
+out vec2 vUv;
+out vec3 vBase;
+out vec3 vAccent;
+
+void main() {
+  vec3 origin = vec3(iRow0.w, iRow1.w, iRow2.w);
+  float scale = length(vec3(iRow0.y, iRow1.y, iRow2.y));
+  vec2 at = mix(uFrame.xy, uFrame.zw, aPosition.xy);
+  vec3 world = origin + scale * (uRight * at.x + uUp * at.y + uForward * uNearest);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+  vUv = mix(uCell.xy, uCell.zw, aPosition.xy);
+  vBase = iColor.rgb;
+  vAccent = iAccent.rgb;
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUv;
+in vec3 vBase;
+in vec3 vAccent;
+out vec4 fragColor;
+
+uniform sampler2D uAtlas;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uSkyColor;
+
+void main() {
+  vec4 t = texture(uAtlas, vUv);
+  if (t.r + t.g < 0.08) discard;  // around the piece
+  vec2 xz = t.ba * 2.0 - 1.0;
+  vec3 n = vec3(xz.x, sqrt(max(1.0 - dot(xz, xz), 0.0)), xz.y);
+  vec3 albedo = 2.0 * (t.r * vBase + t.g * vAccent);
+  float sun = max(dot(n, -uSunDirection), 0.0);
+  float up = n.y * 0.5 + 0.5;
+  vec3 ambient = uAmbient * mix(vec3(0.78, 0.7, 0.6), uSkyColor, up);
+  fragColor = vec4(albedo * (ambient + uSunColor * sun), 1.0);
+}
+)";
+
 const char* const kShadowFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }

@@ -9,6 +9,10 @@ extern const char* const kMeshVertex;
 extern const char* const kLitFragment;
 extern const char* const kShadowFragment;
 extern const char* const kOutlineFragment;
+// Whole pieces as pictures (platform/sdl/sprite_atlas.h): drawing into the atlas, and drawing from it.
+extern const char* const kSpriteBakeFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
 extern const char* const kBlobVertex;
 extern const char* const kBlobFragment;
 extern const char* const kLineVertex;

@@ -1,5 +1,7 @@
 #include "platform/sdl/text_wrap.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace cb {
@@ -129,6 +131,11 @@ std::vector<std::string_view> WrapText(std::string_view text, float width,
     from = feed + 1;
   }
   return lines;
+}
+
+float SingleLineSize(float size, float naturalWidth, float width, float smallest) {
+  if (naturalWidth <= width || naturalWidth <= 0.f || width <= 0.f) return size;
+  return std::max(size * width / naturalWidth, std::min(smallest, size));
 }
 
 }  // namespace cb

@@ -15,4 +15,8 @@ namespace cb {
 std::vector<std::string_view> WrapText(std::string_view text, float width,
                                        const std::function<float(char32_t)>& advance);
 
+// The size a one-line text is drawn at so that it fits `width`: `size` when its `naturalWidth` at
+// that size fits, smaller in proportion when it does not, never below `smallest`.
+float SingleLineSize(float size, float naturalWidth, float width, float smallest);
+
 }  // namespace cb

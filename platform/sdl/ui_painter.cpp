@@ -112,10 +112,16 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   ImFont* font = fonts.FaceFor(s, size / f.toImGui);
   float k = f.toImGui;
   float left = r.x * k, top = r.y * k, width = r.width * k, height = r.height * k;
-  // Wrap into lines that fit the label's width, then align each line.
-  float scale = size / font->FontSize;
-  std::vector<std::string_view> lines =
-      WrapText(s, width, [font, scale](char32_t c) { return font->GetCharAdvance(static_cast<ImWchar>(c)) * scale; });
+  // Wrap into lines that fit the label's width (or shrink a one-line text to it), then align each line.
+  std::vector<std::string_view> lines;
+  if (text.singleLine) {
+    const float smallest = Text::kSmallestWindowPixels * std::max(Screen::dpiScale, 1.f) * k;
+    size = SingleLineSize(size, font->CalcTextSizeA(size, FLT_MAX, 0.f, s.data(), s.data() + s.size()).x, width, smallest);
+    lines.emplace_back(s);
+  } else {
+    float scale = size / font->FontSize;
+    lines = WrapText(s, width, [font, scale](char32_t c) { return font->GetCharAdvance(static_cast<ImWchar>(c)) * scale; });
+  }
   float lineHeight = size * 1.15f;
   float total = lineHeight * static_cast<float>(lines.size());
   int a = static_cast<int>(text.alignment);
@@ -236,11 +242,15 @@ void UiPainter::Paint() {
   f.toImGui = io.DisplayFramebufferScale.x > 0.f ? 1.f / io.DisplayFramebufferScale.x : 1.f;
   const Camera* camera = Camera::main();
   PictureHash picture;
+  const ImDrawListFlags smooth = f.draw->Flags;
   // World canvases come first: bars over board objects belong to the board, under every screen canvas.
   for (Canvas* canvas : CanvasesInDrawOrder(true)) {
     const GameObject& root = *canvas->gameObject();
     if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+    // Bars and marks over the board are small and many: filled shapes without the soft fringe
+    // take half the vertices (a village of thousands shows thousands of them).
+    f.draw->Flags = f.worldSpace ? smooth & ~ImDrawListFlags_AntiAliasedFill : smooth;
     CanvasWalk walk{f, fonts_, stats_, picture};
     glm::vec2 size = canvas->Size();
     CanvasRect rootRect{glm::vec2(0.f), size};
@@ -259,6 +269,7 @@ void UiPainter::Paint() {
     float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
     walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
+  f.draw->Flags = smooth;
   stats_.pictureHash = picture.value();
 }
 

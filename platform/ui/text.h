@@ -27,6 +27,9 @@ class Text : public Behaviour<Text, Graphic> {
 
   float fontSize = 28.f;  // canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  // A counter's value: kept on one line, drawn smaller when it outgrows its width (down to the
+  // smallest drawn size), instead of breaking "1239/284" after any digit.
+  bool singleLine = false;
   // Raised after the text changed to a different value.
   Event<const std::string&> onTextChanged;
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <glm/gtc/quaternion.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/string_cast.hpp>
 
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
@@ -98,6 +102,15 @@ TEST(SceneRendererDetail, CrowdsAndFarZoomsGetCheaperMeshes) {
   }
 }
 
+TEST(SceneRendererDetail, OnlyAVeryCrowdedViewDrawsPictures) {
+  EXPECT_FALSE(SceneRenderer::DrawsSprites(SceneRenderer::kSpriteView));
+  EXPECT_TRUE(SceneRenderer::DrawsSprites(SceneRenderer::kSpriteView + 1));
+  EXPECT_TRUE(SceneRenderer::HasSprite("villager"));
+  EXPECT_FALSE(SceneRenderer::HasSprite("floor")) << "scenery keeps its mesh";
+  EXPECT_FALSE(SceneRenderer::HasSprite("puff"));
+  EXPECT_FALSE(SceneRenderer::HasSprite("no such key")) << "a box of its collider's size";
+}
+
 TEST_F(SceneRendererTest, ElementsStandOutFromTheFloorAndUseTheirMaterialColour) {
   // Each resting on the floor: its origin half its height up.
   const glm::vec3 berryAt{-2.f, MeshRestDepth("berry"), 0.f}, blueprintAt{2.f, MeshRestDepth("blueprint"), 0.f};
@@ -154,6 +167,65 @@ TEST_F(SceneRendererTest, EveryMeshKeyOnOneBoard) {
   const RenderStats& s = runtime->renderer().stats();
   EXPECT_EQ(s.instances, i + 2);  // the floor and the volcano come with the tags
   EXPECT_EQ(s.lineDrawCalls, 1);
+}
+
+TEST_F(SceneRendererTest, ACrowdDrawsEveryPieceAsAPictureInItsOwnColoursAndShape) {
+  // Every piece key, unturned, drawn as meshes and then, with a crowd along the bottom of the view,
+  // as pictures: each looks as it did where it stands, and the floor beside it stays floor.
+  // (EveryPieceAsMeshes.png and EveryPieceAsPictures.png in the test directory.)
+  struct Placed {
+    std::string key;
+    glm::vec3 centre;  // its box's middle, in the world
+  };
+  std::vector<Placed> placed;
+  for (const std::string& key : KnownMeshKeys()) {
+    if (!SceneRenderer::HasSprite(key)) continue;
+    int i = static_cast<int>(placed.size());
+    float x = -7.f + 2.f * static_cast<float>(i % 8), z = 3.5f - 2.5f * static_cast<float>(i / 8);
+    MeshRenderer* r = Element(key, {x, 0.f, z}, {0.75f, 0.55f, 0.35f, 1.f});
+    r->material().SetColor("_AccentColor", glm::vec4(0.3f, 0.3f, 0.8f, 1.f));
+    MeshData data = BuildMesh(key);
+    r->gameObject()->transform().SetPosition({x, -data.BoundsMin().y, z});
+    placed.push_back({key, glm::vec3(x, -data.BoundsMin().y, z) + 0.5f * (data.BoundsMin() + data.BoundsMax())});
+  }
+  auto colours = [&] {
+    std::vector<glm::vec3> c;
+    // A little patch, not one pixel: a picture's thin parts (a blade, a sprout) blend at a distance.
+    for (const Placed& p : placed) {
+      glm::vec2 at = ScreenOf(p.centre);
+      glm::vec3 sum(0.f);
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) sum += Pixel(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy));
+      c.push_back(sum / 25.f);
+    }
+    return c;
+  };
+  DrawFrame();
+  ASSERT_EQ(runtime->renderer().stats().sprites, 0);
+  const std::vector<glm::vec3> asMeshes = colours();
+  const glm::vec3 bareFloor = Pixel(ScreenOf({-7.9f, 0.f, 4.8f}).x, ScreenOf({-7.9f, 0.f, 4.8f}).y);
+  ASSERT_EQ(std::rename(shotPath.c_str(), (shotPath + ".meshes.png").c_str()), 0);
+
+  for (int i = 0; i <= SceneRenderer::kSpriteView; ++i)
+    Element("berry", {-6.f + 0.02f * static_cast<float>(i), 0.2f, -5.2f}, {0.8f, 0.1f, 0.2f, 1.f});
+  DrawFrame();
+  EXPECT_EQ(runtime->renderer().stats().sprites, static_cast<int>(placed.size()) + SceneRenderer::kSpriteView + 1);
+  EXPECT_EQ(runtime->renderer().stats().blobs, 0) << "a crowd this thick shows little ground for them";
+  const std::vector<glm::vec3> asPictures = colours();
+  int compared = 0;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    // Where a thin piece leaves the floor (or the shadow map's shade of it) in view, there is no
+    // piece's colour to compare: the crowd's shadows are blobs.
+    const glm::vec3 m = asMeshes[i];
+    if (m.g > m.r + 0.05f && m.g > m.b + 0.05f) continue;
+    ++compared;
+    // (A mesh's shade on itself from the shadow map, as between a sheaf's stalks, is not in a picture.)
+    EXPECT_LT(glm::length(asPictures[i] - asMeshes[i]), 0.25f)
+        << placed[i].key << " at its middle: " << glm::to_string(asMeshes[i]) << " as a mesh, " << glm::to_string(asPictures[i]) << "; " << shotPath;
+  }
+  EXPECT_GT(compared, static_cast<int>(placed.size()) * 3 / 4);
+  glm::vec3 floorNow = Pixel(ScreenOf({-7.9f, 0.f, 4.8f}).x, ScreenOf({-7.9f, 0.f, 4.8f}).y);
+  EXPECT_LT(glm::length(floorNow - bareFloor), 0.05f) << "no square around a picture";
 }
 
 }  // namespace

@@ -52,5 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+struct FitCase {
+  const char* what;
+  float size, naturalWidth, width, smallest, expected;
+};
+
+class SingleLineSizeTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(SingleLineSizeTest, ShrinksToTheWidthButNotBelowTheSmallest) {
+  const FitCase& c = GetParam();
+  EXPECT_FLOAT_EQ(SingleLineSize(c.size, c.naturalWidth, c.width, c.smallest), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleLineSizeTest,
+                         ::testing::Values(FitCase{"fits: unchanged", 38.f, 90.f, 100.f, 11.f, 38.f},
+                                           FitCase{"twice too wide: half the size", 38.f, 200.f, 100.f, 11.f, 19.f},
+                                           FitCase{"far too wide: the smallest size", 38.f, 1000.f, 100.f, 11.f, 11.f},
+                                           FitCase{"already below the smallest: never grown", 9.f, 300.f, 100.f, 11.f, 9.f},
+                                           FitCase{"no width: unchanged", 38.f, 200.f, 0.f, 11.f, 38.f}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
+
 }  // namespace
 }  // namespace cb::test

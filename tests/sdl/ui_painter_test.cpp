@@ -151,5 +151,50 @@ TEST_F(UiPainterTest, SmallLabelsDrawFromASmallFaceThatHoldsTheirCharacters) {
   EXPECT_NEAR(onSmall, onBig, onBig * 0.01f);
 }
 
+// A counter's value that outgrows its cell shrinks to one line inside it; the same text wraps after a
+// digit without the flag (the 1,239/284 food counter of a big village).
+TEST_F(UiPainterTest, AOneLineTextShrinksIntoItsWidthInsteadOfWrapping) {
+  GameObject* root = app->CreateObject("Canvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  const glm::vec2 cell{120.f, 120.f};
+  struct Row {
+    float centreX;
+    bool singleLine;
+  } rows[] = {{300.f, false}, {800.f, true}};
+  for (const Row& r : rows) {
+    Text* t = Panel("Counter", {r.centreX, 300.f}, cell, root)->AddComponent<Text>("12840/2968");
+    t->fontSize = 38.f;
+    t->color = {1.f, 1.f, 1.f, 1.f};
+    t->singleLine = r.singleLine;
+  }
+  DrawFrame();
+  DrawFrame();
+  struct Ink {
+    float left = FLT_MAX, right = -FLT_MAX, top = FLT_MAX, bottom = -FLT_MAX;
+  };
+  auto inkOf = [&](float centreX) {
+    Ink ink;
+    for (float y = 300.f - 150.f; y < 300.f + 150.f; y += 1.f)
+      for (float x = centreX - 200.f; x < centreX + 200.f; x += 1.f)
+        if (Pixel(x, y).r > 0.6f) {
+          ink.left = std::min(ink.left, x);
+          ink.right = std::max(ink.right, x);
+          ink.top = std::min(ink.top, y);
+          ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+  };
+  const float scale = canvas->ScaleFactor();
+  const Ink wrapped = inkOf(300.f), fitted = inkOf(800.f);
+  ASSERT_LT(wrapped.left, wrapped.right) << "the wrapped text was drawn";
+  ASSERT_LT(fitted.left, fitted.right) << "the fitted text was drawn";
+  EXPECT_GT(wrapped.bottom - wrapped.top, 38.f * scale * 1.3f) << "without the flag the value takes two lines";
+  EXPECT_LT(fitted.bottom - fitted.top, 38.f * scale) << "one line";
+  EXPECT_GE(fitted.left, 800.f - cell.x / 2 * scale - 1.f);
+  EXPECT_LE(fitted.right, 800.f + cell.x / 2 * scale + 1.f) << "inside its cell";
+  EXPECT_GT(fitted.right - fitted.left, cell.x * scale * 0.7f) << "shrunk to the cell, not further";
+}
+
 }  // namespace
 }  // namespace cb::test
