@@ -22,19 +22,36 @@ DropMatcher::DropMatcher(const RecipeBook& book) {
   }
 }
 
+namespace {
+
+// A stable sort by kind. A drop gathers a dozen pieces or so: moving each into place needs no
+// buffer, where std::stable_sort allocates one every time.
+void SortByKindKeepingOrder(std::vector<Element*>& pieces) {
+  constexpr size_t kFewPieces = 32;
+  const auto byKind = [](const Element* a, const Element* b) { return a->elementIndex < b->elementIndex; };
+  if (pieces.size() > kFewPieces) {
+    std::stable_sort(pieces.begin(), pieces.end(), byKind);
+    return;
+  }
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    Element* piece = pieces[i];
+    size_t j = i;
+    for (; j > 0 && byKind(piece, pieces[j - 1]); --j) pieces[j] = pieces[j - 1];
+    pieces[j] = piece;
+  }
+}
+
+}  // namespace
+
 std::vector<PlannedMatch> DropMatcher::Plan(const std::vector<Element*>& elements) const {
   std::vector<PlannedMatch> plan;
   if (elements.empty()) return plan;
   // The pieces by kind, each kind in gathering order; a kind's free pieces are [next, end).
-  std::vector<Element*> byKind(elements);
-  std::stable_sort(byKind.begin(), byKind.end(),
-                   [](const Element* a, const Element* b) { return a->elementIndex < b->elementIndex; });
-  struct Kind {
-    int kind;
-    uint32_t next, end;
-  };
-  std::vector<Kind> pool;
-  pool.reserve(byKind.size());
+  std::vector<Element*>& byKind = byKind_;
+  byKind.assign(elements.begin(), elements.end());
+  SortByKindKeepingOrder(byKind);
+  std::vector<Kind>& pool = pool_;
+  pool.clear();
   for (uint32_t i = 0; i < byKind.size(); ++i) {
     if (pool.empty() || pool.back().kind != byKind[i]->elementIndex) pool.push_back({byKind[i]->elementIndex, i, i});
     pool.back().end = i + 1;

@@ -30,6 +30,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   glm::vec3 worldPos = transform_.Position();
   glm::quat worldRot = transform_.Rotation();
   const uint64_t countBefore = transform_.ChangeCount();
+  ++parentChanges_;
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -59,6 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::DetachChild(GameObject* child) {
+  ++parentChanges_;
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 

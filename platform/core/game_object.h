@@ -97,6 +97,9 @@ class GameObject : public Object {
   unsigned ContactInterests() const { return contactInterests_; }
   // Grows whenever some object comes to hear contacts it did not hear before.
   static uint64_t ContactInterestChanges() { return contactInterestChanges_; }
+  // Grows whenever any object gains, loses or changes its parent: a record of what lies under an
+  // object holds while this stays the same.
+  static uint64_t ParentChanges() { return parentChanges_; }
 
  private:
   friend class Scene;
@@ -120,6 +123,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   unsigned contactInterests_ = 0;  // components are only ever added, never taken off
   inline static uint64_t contactInterestChanges_ = 0;
+  inline static uint64_t parentChanges_ = 0;
   Scene* scene_ = nullptr;
   size_t sceneIndex_ = 0;  // where the scene keeps it
 };

@@ -16,6 +16,7 @@
 #include "platform/physics/lagging_leaves.h"
 #include "platform/physics/partner_pair_cache.h"
 #include "platform/physics/sphere_query.h"
+#include "platform/physics/subtree_colliders.h"
 #include "platform/physics/world_queries.h"
 
 namespace cb {
@@ -131,6 +132,7 @@ struct PhysicsWorld::Impl {
   LaggingLeaves lagging;  // moved bodies whose leaves wait for the next step or ray
   bool leavesMayLag = false;  // while a ray or the sphere query syncs
   std::vector<const btCollisionObject*> nearSphere;  // scratch
+  SubtreeColliders subtrees;  // what a query syncs of an object moved
 
   Impl() {
     Transform::TrackMoves(true);
@@ -697,7 +699,8 @@ struct PhysicsWorld::Impl {
   void SyncForQuery(PhysicsWorld* owner) {
     if (!leavesMayLag) lagging.Catch(world);  // the step needs the tree current
     Transform::TakeMoved(moved);
-    for (const GameObject* object : moved) SyncTree(*object, owner);
+    for (const GameObject* object : moved)
+      for (ColliderEntry* e : subtrees.Of(*object, byObject)) Sync(*e, owner);
     if (!pending.empty()) {
       std::vector<Ref<Collider>> colliders;
       colliders.swap(pending);
@@ -939,6 +942,7 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.world_ = this;
   collider.entry_ = entry.get();
   impl_->byObject[collider.gameObject()].push_back(entry.get());
+  impl_->subtrees.Forget();
   impl_->entries.push_back(std::move(entry));
   impl_->pending.emplace_back(&collider);
   // The object's other colliders: the first one in the world carries its Rigidbody.
@@ -951,6 +955,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   collider.entry_ = nullptr;
   if (!e) return;
   impl_->RemoveFromWorld(*e);
+  impl_->subtrees.Forget();
   if (auto it = impl_->byObject.find(collider.gameObject()); it != impl_->byObject.end()) {
     std::erase(it->second, e);
     if (it->second.empty()) impl_->byObject.erase(it);

@@ -60,7 +60,9 @@ TEST_P(DropRightAfterMoves, UsesThePiecesWhereTheyAreNow) {
   wood->transform().SetPosition(spot + glm::vec3(0.f, DraggableObject::kDropLift, 0.6f));
   RaycastHit under;
   ASSERT_TRUE(Physics::Raycast({spot + glm::vec3(0.f, 10.f, 0.f), {0.f, -1.f, 0.f}}, under));
-  if (c.stoneMoves > 0) EXPECT_EQ(under.collider->gameObject(), stone) << "the ray meets the stone where it is now";
+  if (c.stoneMoves > 0) {
+    EXPECT_EQ(under.collider->gameObject(), stone) << "the ray meets the stone where it is now";
+  }
   combiner().TryStartCombination(spot, DraggableObject::kDropRadius);
   ASSERT_EQ(combiner().activeCombinations.size(), 1u);
   EXPECT_EQ(Used(*combiner().activeCombinations.front()), Sorted({wood, stone}));
