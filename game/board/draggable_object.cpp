@@ -1,6 +1,7 @@
 #include "game/board/draggable_object.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,6 +17,7 @@
 #include "platform/audio/resources.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -39,6 +41,22 @@ bool PointerHit(LayerMask mask, RaycastHit& hit) {
   if (!camera) return false;
   return Physics::Raycast(camera->ScreenPointToRay(Input::mousePosition()), hit, INFINITY, mask);
 }
+
+// The Control keys, read by the first piece updated in a frame for all the others.
+struct ControlKeys {
+  uint64_t frame = ~0ull;
+  bool held = false;
+  bool released = false;
+};
+ProcessWide<ControlKeys> controlKeys{ControlKeys{}};
+const ControlKeys& ControlKeysThisFrame() {
+  ControlKeys& keys = controlKeys.Get();
+  if (keys.frame != Time::frameCount) keys = {Time::frameCount, AnyControlHeld(), AnyControlReleased()};
+  return keys;
+}
+
+// The frame whose update pass has written the camera switch.
+ProcessWide<uint64_t> cameraWrittenFrame{~0ull};
 
 }  // namespace
 
@@ -81,13 +99,27 @@ void DraggableObject::OnStart() {
   if (puffOnArrival) SpawnPoof();
 }
 
-void DraggableObject::OnUpdate() {
-  ctrlHeld = AnyControlHeld();
-  if (ctrlHeld) CtrlDown();
-  if (AnyControlReleased()) CtrlUp();
-  // Every piece writes the same switch, so it must follow whether any piece is carried: following
-  // only its own drag, the last piece updated would decide and the camera could move under a drag.
+void DraggableObject::FollowCarryWithCamera() {
   if (Component* camera = cameraControl.Get()) camera->SetEnabled(!anyObjectBeingDragged_.Get());
+}
+
+void DraggableObject::OnUpdate() {
+  // Thousands of pieces update each frame: the keys are read and the camera switch written once
+  // a frame, not once a piece.
+  const ControlKeys& keys = ControlKeysThisFrame();
+  ctrlHeld = keys.held;
+  const bool wasDragging = isDragging;
+  if (ctrlHeld) CtrlDown();
+  if (keys.released) CtrlUp();
+  // The switch must follow whether any piece is carried. Within the update pass only a carried
+  // piece's own drop changes that, so the first piece with a camera writes it and a piece that
+  // drops here writes it again: the camera ends the pass as if every piece had written it.
+  if (cameraWrittenFrame.Get() != Time::frameCount && cameraControl.Get()) {
+    cameraWrittenFrame = Time::frameCount;
+    FollowCarryWithCamera();
+  } else if (wasDragging != isDragging) {
+    FollowCarryWithCamera();
+  }
 }
 
 void DraggableObject::OnRemove() {

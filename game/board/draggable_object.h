@@ -80,6 +80,7 @@ class DraggableObject : public Behaviour<DraggableObject> {
   static inline ProcessWide<Ref<DraggableObject>> carried_{{}};
   // The piece the carried one is aimed at and would combine with or fight: the only one outlined.
   static inline ProcessWide<Ref<DraggableObject>> aimedAt_{{}};
+  void FollowCarryWithCamera();
 
   void CtrlDown();
   void CtrlUp();

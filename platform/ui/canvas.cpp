@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/shown_canvases.h"
 
 namespace cb {
 
@@ -24,5 +25,10 @@ glm::vec2 Canvas::Size() const {
   }
   return glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)) / ScaleFactor();
 }
+
+void Canvas::OnCreate() { shown_canvases::Created(*this); }
+void Canvas::OnEnable() { shown_canvases::Shown(*this); }
+void Canvas::OnDisable() { shown_canvases::Hidden(*this); }
+void Canvas::OnRemove() { shown_canvases::Hidden(*this); }
 
 }  // namespace cb

@@ -3,6 +3,8 @@
 // reference resolution (1 unit is 1 pixel at that resolution); a world canvas hangs in the scene at
 // its object's transform, with its RectTransform's sizeDelta in world units (the bars above board
 // objects). Canvases draw in sortingOrder, higher on top; only screen canvases take the pointer.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -26,6 +28,15 @@ class Canvas : public Behaviour<Canvas> {
   float ScaleFactor() const;
   // The canvas's own rectangle size in its units.
   glm::vec2 Size() const;
+
+  // Kept in the list of shown canvases (shown_canvases.h).
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnRemove() override;
+
+  // Set as the canvas is created: canvases of one sortingOrder draw in this order.
+  uint64_t creationOrder = 0;
 };
 
 }  // namespace cb

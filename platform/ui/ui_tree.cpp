@@ -5,6 +5,7 @@
 #include "platform/core/app.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/shown_canvases.h"
 #include "platform/ui/ui_kind.h"
 
 namespace cb {
@@ -26,7 +27,7 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 std::vector<Canvas*> CanvasesInDrawOrder(bool includeWorldSpace) {
   std::vector<Canvas*> canvases;
   if (!App::HasCurrent()) return canvases;
-  for (Canvas* c : App::Current().FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : shown_canvases::InCreationOrder()) {
     if (!c->enabled() || HasCanvasAbove(*c->gameObject())) continue;
     if (!includeWorldSpace && c->renderMode == RenderMode::WorldSpace) continue;
     canvases.push_back(c);

@@ -63,6 +63,26 @@ TEST_F(DragTest, TheCameraStaysStillWhileAnyPieceIsCarriedWhicheverUpdatesLast) 
   EXPECT_TRUE(cameraControl->enabled());
 }
 
+TEST_F(DragTest, ACarryDroppedByReleasingControlFreesTheCameraInThatFrameWhicheverPieceItIs) {
+  GameObject* before = Spawn(kStone, {3.f, 0.f, 0.f});
+  GameObject* carried = Spawn(kWood, {-4.f, 0.f, 0.f});  // created later, so it updates after the other
+  Frames(3);
+  SetControl(true);
+  PressOn(carried);
+  Release();
+  Frames(2);
+  EXPECT_TRUE(carried->GetComponent<DraggableObject>()->IsDragging()) << "carried while Control is held";
+  EXPECT_FALSE(cameraControl->enabled());
+  EXPECT_TRUE(before->GetComponent<DraggableObject>()->ctrlHeld) << "every piece sees the key";
+  EXPECT_TRUE(carried->GetComponent<DraggableObject>()->ctrlHeld);
+
+  SetControl(false);  // the carried piece drops in its own update, after the other piece's
+  EXPECT_FALSE(DraggableObject::IsAnyObjectBeingDragged());
+  EXPECT_TRUE(cameraControl->enabled()) << "free in the frame of the drop";
+  EXPECT_FALSE(before->GetComponent<DraggableObject>()->ctrlHeld);
+  EXPECT_FALSE(carried->GetComponent<DraggableObject>()->ctrlHeld);
+}
+
 TEST_F(DragTest, PressAndReleaseWithoutMovingPlacesOnTheGroundUnderThePointer) {
   GameObject* wood = Spawn(kWood, {0.f, 0.f, 0.f});
   Spawn(kStone, {1.2f, 0.f, 0.f});
