@@ -27,6 +27,13 @@ GameObject* Icon(UiKit& kit, GameObject* parent, const std::string& icon, Placem
   return object;
 }
 
+// A wide icon button's icon: its side and where it starts from the button's left edge.
+struct WideIcon {
+  float side, left;
+  explicit WideIcon(glm::vec2 button) : side(button.y * 0.62f), left(button.y * 0.2f) {}
+  float end() const { return left + side; }
+};
+
 }  // namespace
 
 Button* IconButton(UiKit& kit, GameObject* parent, const std::string& name, const ShownText& caption,
@@ -37,9 +44,9 @@ Button* IconButton(UiKit& kit, GameObject* parent, const std::string& name, cons
   const glm::vec2 size = at.size;
   if (size.x > size.y * 1.6f) {
     // Wide: the icon on the left, the caption beside it.
-    const float side = size.y * 0.62f;
-    Icon(kit, object, icon, {anchor::Left, {size.y * 0.2f, 0}, {side, side}}, style.ink);
-    if (label) Place(label->gameObject(), anchor::Right, {-8, 0}, {size.x - side - size.y * 0.3f - 8, size.y});
+    const WideIcon wide(size);
+    Icon(kit, object, icon, {anchor::Left, {wide.left, 0}, {wide.side, wide.side}}, style.ink);
+    if (label) Place(label->gameObject(), anchor::Right, {-8, 0}, {size.x - wide.side - size.y * 0.3f - 8, size.y});
   } else {
     // Tall: the icon in the upper part, the caption under it.
     const float captionHeight = std::max(style.fontSize * 1.3f, size.y * 0.34f);
@@ -54,7 +61,7 @@ Button* IconButton(UiKit& kit, GameObject* parent, const std::string& name, cons
 Text* IconButtonCount(UiKit& kit, Button* button, const std::string& name, Placement at, float fontSize) {
   GameObject* object = button->gameObject();
   const glm::vec2 size = at.size;
-  const float side = size.y * 0.62f, captionLeft = size.y * 0.2f + side + 4.f;
+  const float captionLeft = WideIcon(size).end() + 4.f;
   const float countWidth = std::max(size.x * 0.27f, 44.f);
   if (Text* caption = object->GetComponentInChildren<Text>()) {
     Place(caption->gameObject(), anchor::Left, {captionLeft, 0}, {size.x - captionLeft - countWidth - 8.f, size.y});
