@@ -181,6 +181,8 @@ std::vector<ModalScreen> ModalScreens() {
       {"PauseSettings", "Pause Settings Panel Card", {}, {Click("Pause Menu Button"), Click("Pause Settings Button"), Frames(3)},
        false, {"Pause Menu Card"}},
       {"PausePanel", "Pause Panel Card", {}, {Click("Pause Button"), Frames(3)}},
+      {"Chronicle", "Chronicle Card", {}, {Click("Pause Menu Button"), Click("Chronicle Button"), Frames(3)}},
+      {"ChronicleInEnglish", "Chronicle Card", {}, {Click("Pause Menu Button"), Click("Chronicle Button"), Frames(3)}, true},
   };
 }
 
@@ -372,6 +374,30 @@ TEST_P(TopBarCaptions, TheVillagersCaptionEndsClearOfTheIdleButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, TopBarCaptions, ::testing::ValuesIn(kSizes), SizeName);
+
+// The chronicle panel, below the top strip, closes by a mouse click on its close button (not only
+// through the interface's click command), back to the pause menu it was opened from.
+class ChroniclePanelClose : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(ChroniclePanelClose, AMouseClickOnCloseLeavesThePauseMenu) {
+  const WindowSize size = GetParam();
+  const std::vector<json> open{Click("Pause Menu Button"), Click("Chronicle Button"), Frames(3)};
+  Shot opened;
+  TAKE_OR_SKIP(opened, size, open);
+  const std::optional<Rect> close = opened.Panel("Close Chronicle Button");
+  ASSERT_TRUE(close) << "the close button is drawn";
+  ASSERT_TRUE(opened.Panel("Chronicle Card"));
+  const int x = static_cast<int>((close->x0 + close->x1) / 2), y = static_cast<int>((close->y0 + close->y1) / 2);
+  std::vector<json> clicked = open;
+  for (const json& step : {Pointer("move", x, y), Pointer("down", x, y), Pointer("up", x, y), Frames(3)})
+    clicked.push_back(step);
+  Shot closed;
+  TAKE_OR_SKIP(closed, size, clicked);
+  EXPECT_FALSE(closed.Panel("Chronicle Card")) << "still open after a click at " << x << "," << y;
+  EXPECT_TRUE(closed.Panel("Pause Menu Card")) << "back to the pause menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ChroniclePanelClose, ::testing::ValuesIn(kSizes), SizeName);
 
 // ---- The coming meal's forecast beside the food counter: on a phone it is drawn at the smallest
 // text size, where it can shrink no further, and it must still keep to one line inside its cell,
