@@ -12,6 +12,7 @@
 #include "platform/physics/awake_pair_dispatcher.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/fitted_pool_solver.h"
 #include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/lagging_leaves.h"
 #include "platform/physics/partner_pair_cache.h"
@@ -88,7 +89,7 @@ struct PhysicsWorld::Impl {
   AwakePairDispatcher dispatcher{&config};
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
-  btSequentialImpulseConstraintSolver solver;
+  FittedPoolSolver solver;
   IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   // Queries sync only what changed since the last sync: the colliders of moved objects (from
