@@ -6,13 +6,18 @@
 // before anything behind the proxy is read. Bullet headers: platform/physics only.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace cb {
 
 // A sphere's reach, for testing thousands of boxes against it. On each axis at most one of the two
 // gaps between the centre and a box is positive, so the larger of them (or 0 inside) is the
-// distance along that axis. Written as "a > b ? a : b" the compiler makes each a single max
-// instruction: the side of a box the centre lies on is anybody's guess, and a branch on it misses
-// half the time. The centre must be a number (a gap that is not one counts as 0).
+// distance along that axis. "a > b ? a : b" is exactly what the processor's max instruction does,
+// so the three axes are tested at once where that instruction exists and one by one elsewhere, with
+// the same result to the bit: the side of a box the centre lies on is anybody's guess, and a branch
+// on it misses half the time. The centre must be a number (a gap that is not one counts as 0).
 struct SphereReach {
   btScalar x, y, z, squaredRadius;
   SphereReach(const btVector3& centre, btScalar radius)
@@ -21,8 +26,17 @@ struct SphereReach {
   static btScalar Larger(btScalar a, btScalar b) { return a > b ? a : b; }
   static btScalar Gap(btScalar low, btScalar high, btScalar at) { return Larger(Larger(low - at, at - high), 0); }
   btScalar DistanceSquared(const btVector3& low, const btVector3& high) const {
+#if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
+    const __m128 at = _mm_setr_ps(x, y, z, 0);
+    const __m128 lo = _mm_loadu_ps(&low.x()), hi = _mm_loadu_ps(&high.x());  // a btVector3 holds four floats
+    __m128 gap = _mm_max_ps(_mm_max_ps(_mm_sub_ps(lo, at), _mm_sub_ps(at, hi)), _mm_setzero_ps());
+    gap = _mm_mul_ps(gap, gap);
+    // (x * x + y * y) + z * z, as the plain sum below adds them; the fourth lane is left out.
+    return _mm_cvtss_f32(_mm_add_ss(_mm_add_ss(gap, _mm_shuffle_ps(gap, gap, 1)), _mm_shuffle_ps(gap, gap, 2)));
+#else
     const btScalar dx = Gap(low.x(), high.x(), x), dy = Gap(low.y(), high.y(), y), dz = Gap(low.z(), high.z(), z);
     return dx * dx + dy * dy + dz * dz;
+#endif
   }
   bool Meets(const btVector3& low, const btVector3& high) const { return DistanceSquared(low, high) <= squaredRadius; }
   bool Meets(const btDbvtVolume& box) const { return Meets(box.Mins(), box.Maxs()); }
