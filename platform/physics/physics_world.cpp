@@ -311,6 +311,7 @@ struct PhysicsWorld::Impl {
     RemoveFromWorld(e);
     e.body.reset();
     e.primitive = MakeShape(shape, scale);
+    e.reach = ShapeReach(*e.primitive);
     btCollisionShape* used = e.primitive.get();
     e.offset = Bt(c.center * scale);
     float mass = motion == Motion::Dynamic ? std::max(rb->mass, 1e-4f) : 0.f;
@@ -918,7 +919,9 @@ void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
     ColliderEntry* e = EntryOf(object);
     if (e && e->inWorld && !e->leafLags) test(*e);
   }
+  // Most bodies moved since the step are nowhere near: their distance says so before anything else.
   impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (OutOfReach(e, c, radius)) return;
     if (ExactlyTested(e) || BoxMeetsSphere(*e.body, c, radius)) test(e);
   });
 }
