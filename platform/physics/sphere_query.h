@@ -31,12 +31,16 @@ struct SphereReach {
     const __m128 lo = _mm_loadu_ps(&low.x()), hi = _mm_loadu_ps(&high.x());  // a btVector3 holds four floats
     __m128 gap = _mm_max_ps(_mm_max_ps(_mm_sub_ps(lo, at), _mm_sub_ps(at, hi)), _mm_setzero_ps());
     gap = _mm_mul_ps(gap, gap);
-    // (x * x + y * y) + z * z, as the plain sum below adds them; the fourth lane is left out.
+    // (x * x + y * y) + z * z, as the plain sum adds them; the fourth lane is left out.
     return _mm_cvtss_f32(_mm_add_ss(_mm_add_ss(gap, _mm_shuffle_ps(gap, gap, 1)), _mm_shuffle_ps(gap, gap, 2)));
 #else
+    return PlainDistanceSquared(low, high);
+#endif
+  }
+  // The same, axis by axis (where there is no four-wide max, and for the tests to hold the two to).
+  btScalar PlainDistanceSquared(const btVector3& low, const btVector3& high) const {
     const btScalar dx = Gap(low.x(), high.x(), x), dy = Gap(low.y(), high.y(), y), dz = Gap(low.z(), high.z(), z);
     return dx * dx + dy * dy + dz * dz;
-#endif
   }
   bool Meets(const btVector3& low, const btVector3& high) const { return DistanceSquared(low, high) <= squaredRadius; }
   bool Meets(const btDbvtVolume& box) const { return Meets(box.Mins(), box.Maxs()); }

@@ -135,6 +135,7 @@ TEST(SphereWalk, BoxDistanceIsThePlainSumToTheBit) {
     if (i % 4 == 2) centre = high;
     const btScalar plain = PlainDistanceSquared(centre, low, high);
     ASSERT_EQ(SphereReach(centre, 1).DistanceSquared(low, high), plain) << i;
+    ASSERT_EQ(SphereReach(centre, 1).PlainDistanceSquared(low, high), plain) << i << ", axis by axis";
     ASSERT_EQ(SphereReach(centre, 1).Meets(low, high), plain <= 1) << i;
   }
 }
