@@ -149,6 +149,8 @@ struct PhysicsWorld::Impl {
     // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
     // neither), so only their pairs need the narrow phase.
     dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { DispatchAwakePairs(visit); });
+    // The walk gathers the manifolds of every pair with an awake body: the islands need no more.
+    world.SetStepManifolds(&stepManifolds);
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -413,6 +415,7 @@ struct PhysicsWorld::Impl {
     body.updateInertiaTensor();
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(ISLAND_SLEEPING);
+    world.Rest(&body);  // Bullet's passes over moving bodies leave it be
     e.settled = true;
     e.restSteps = 0;
     Relist(e);
@@ -449,7 +452,8 @@ struct PhysicsWorld::Impl {
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
-    ApplySettings(e, e.settings);  // its mass again
+    ApplySettings(e, e.settings);  // its mass again (without, Bullet counts it static)
+    world.Unrest(&body);
   }
 
   void Wake(ColliderEntry& e) {
