@@ -996,6 +996,15 @@ btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
   return body;
 }
 
+glm::vec3 PhysicsWorld::LinearVelocity(const Rigidbody& rb) {
+  // A settled body lies still whatever changed on it since the last sync (a change wakes it at
+  // rest or rebuilds it): its speed needs no sync, and buried animals read theirs every step.
+  const ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
+  if (e && e->settled) return glm::vec3(0.f);
+  btRigidBody* body = BodyOf(rb);
+  return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.f);
+}
+
 bool PhysicsWorld::IsSettled(const Rigidbody& rb) {
   btRigidBody* body = BodyOf(rb);
   return body && EntryOf(body)->settled;
