@@ -150,6 +150,8 @@ struct PhysicsWorld::Impl {
     // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
     // neither), so only their pairs need the narrow phase.
     dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { DispatchAwakePairs(visit); });
+    // The walk gathers the manifolds of every pair with an awake body: the islands need no more.
+    world.SetStepManifolds(&stepManifolds);
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -415,6 +417,7 @@ struct PhysicsWorld::Impl {
     body.updateInertiaTensor();
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(ISLAND_SLEEPING);
+    world.Rest(&body);  // Bullet's passes over moving bodies leave it be
     e.settled = true;
     e.restSteps = 0;
     Relist(e);
@@ -451,7 +454,8 @@ struct PhysicsWorld::Impl {
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
-    ApplySettings(e, e.settings);  // its mass again
+    ApplySettings(e, e.settings);  // its mass again (without, Bullet counts it static)
+    world.Unrest(&body);
   }
 
   void Wake(ColliderEntry& e) {
@@ -1001,6 +1005,15 @@ btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
     impl_->MarkWoken(*e);
   }
   return body;
+}
+
+glm::vec3 PhysicsWorld::LinearVelocity(const Rigidbody& rb) {
+  // A settled body lies still whatever changed on it since the last sync (a change wakes it at
+  // rest or rebuilds it): its speed needs no sync, and buried animals read theirs every step.
+  const ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
+  if (e && e->settled) return glm::vec3(0.f);
+  btRigidBody* body = BodyOf(rb);
+  return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.f);
 }
 
 bool PhysicsWorld::IsSettled(const Rigidbody& rb) {

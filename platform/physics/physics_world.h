@@ -49,6 +49,8 @@ class PhysicsWorld : public AppService {
   btRigidBody* BodyOf(const Rigidbody& rb);
   // The same, for a change of its motion: a settled body wakes first.
   btRigidBody* BodyToChange(const Rigidbody& rb);
+  // The body's speed (zero without a body), brought up to date first unless it is settled.
+  glm::vec3 LinearVelocity(const Rigidbody& rb);
   // Whether the body rests settled on the ground (see physics_world.cpp).
   bool IsSettled(const Rigidbody& rb);
   void ApplyBodySettings(const Rigidbody& rb);
