@@ -27,6 +27,8 @@ class PhysicsWorld : public AppService {
   ~PhysicsWorld() override;
 
   void PhysicsStep(float fixedDelta) override;
+  // A frame that removes many bodies drops all their pairs in one pass first (see RemoveLeaving).
+  void BeforeRemovals(const std::vector<GameObject*>& leaving) override;
 
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, TriggerInteraction triggers);

@@ -51,28 +51,67 @@ class SpreadLoad : public ::testing::Test {
 
 TEST_F(SpreadLoad, ABigSceneGoesASliceAFrameInItsOrderBeforeTheNextIsBuilt) {
   ASSERT_TRUE(app.LoadScene("Next"));
-  app.Frame(1 / 60.f);
-  // The request's frame did its own work; the 24 objects go 10 a frame from the next one on.
-  EXPECT_EQ(Count("remove"), 0);
-  EXPECT_TRUE(app.Loading());
-  EXPECT_EQ(app.FindObjectsOfType<Piece>().size(), 0u) << "what waits to go is found no more";
-  g_events.clear();
+  // Asked for between frames: the 24 objects go 10 a frame from the very next frame on, which
+  // plays nothing of the scene that goes.
   std::vector<int> removedAfter;
-  for (int frame = 0; frame < 10 && app.Loading(); ++frame) {
+  for (int frame = 0; frame < 10 && (frame == 0 || app.Loading()); ++frame) {
     app.Frame(1 / 60.f);
     removedAfter.push_back(Count("remove"));
+    if (frame == 0) {
+      EXPECT_TRUE(app.Loading());
+      EXPECT_EQ(app.FindObjectsOfType<Piece>().size(), 0u) << "what waits to go is found no more";
+    }
   }
   EXPECT_EQ(removedAfter, (std::vector<int>{5, 10, 12})) << "five pieces of two objects a frame";
-  EXPECT_EQ(Count("update"), 0) << "nothing updates while a scene goes";
+  EXPECT_EQ(Count("update"), 0) << "nothing updates while a scene goes, nor in the request's frame";
   std::vector<std::string> removals;
   for (const std::string& e : g_events)
     if (e.rfind("remove", 0) == 0) removals.push_back(e);
+  ASSERT_EQ(removals.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(removals[static_cast<size_t>(i)], "remove old" + std::to_string(i));
   EXPECT_FALSE(app.Loading());
   EXPECT_EQ(app.ActiveScene().name(), "Next");
   app.Frame(1 / 60.f);
   EXPECT_EQ(Count("start new"), 2);
   EXPECT_EQ(Count("update new"), 2);
+}
+
+// A load asked for by the game during a frame (a button's click, an update) lets that frame end as
+// it began; the scene goes from the next frame on. Asked for between frames, the next frame is
+// already the load's: its time stands still and the scene that goes does not update again.
+TEST_F(SpreadLoad, ALoadAskedForInAFrameEndsThatFrameOneAskedForBetweenFramesHoldsTheNext) {
+  struct Case {
+    bool duringAFrame;
+    int updatesInTheRequestsFrame;
+    bool timeMovesInTheRequestsFrame;
+  };
+  for (const Case& c : {Case{true, 12, true}, Case{false, 0, false}}) {
+    SCOPED_TRACE(c.duringAFrame ? "during a frame" : "between frames");
+    App fresh;
+    fresh.teardownObjectsPerFrame = 10;
+    fresh.RegisterScene("Big", [](Scene& s) { AddPieces(s, "old", 12); });
+    fresh.RegisterScene("Next", [](Scene& s) { AddPieces(s, "new", 2); });
+    ASSERT_TRUE(fresh.LoadSceneNow("Big"));
+    fresh.Frame(1 / 60.f);
+    g_events.clear();
+    if (c.duringAFrame) {
+      GameObject* asker = fresh.CreateObject("Asker");
+      struct Asker : Behaviour<Asker> {
+        void OnUpdate() override { App::Current().LoadScene("Next"); }
+      };
+      asker->AddComponent<Asker>();  // asks in its first update, in the next frame
+    } else {
+      ASSERT_TRUE(fresh.LoadScene("Next"));
+    }
+    const float before = Time::time;
+    fresh.Frame(1 / 60.f);
+    EXPECT_EQ(Count("update old"), c.updatesInTheRequestsFrame);
+    EXPECT_EQ(Time::time != before, c.timeMovesInTheRequestsFrame);
+    for (int frame = 0; frame < 10 && fresh.Loading(); ++frame) fresh.Frame(1 / 60.f);
+    EXPECT_EQ(Count("remove old"), 12);
+    EXPECT_EQ(Count("update old"), c.updatesInTheRequestsFrame) << "nothing more once the scene goes";
+    EXPECT_EQ(fresh.ActiveScene().name(), "Next");
+  }
 }
 
 TEST_F(SpreadLoad, ASmallSceneStillGoesAtOnce) {
