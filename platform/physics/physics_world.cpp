@@ -963,6 +963,8 @@ size_t PhysicsWorld::BodyCount() const {
                                            [](const auto& e) { return e->inWorld; }));
 }
 
+size_t PhysicsWorld::PairCount() const { return static_cast<size_t>(impl_->pairs.getNumOverlappingPairs()); }
+
 void PhysicsWorld::Register(Collider& collider) {
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;

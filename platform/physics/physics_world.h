@@ -38,6 +38,8 @@ class PhysicsWorld : public AppService {
 
   // Colliders in the world (enabled, on active objects).
   size_t BodyCount() const;
+  // Pairs of bodies whose bounds overlap (Bullet's broadphase pairs), as the last sync left them.
+  size_t PairCount() const;
 
   // Called by colliders and rigid bodies.
   void Register(Collider& collider);

@@ -79,40 +79,34 @@ TEST_F(SpreadLoad, ABigSceneGoesASliceAFrameInItsOrderBeforeTheNextIsBuilt) {
 // A load asked for by the game during a frame (a button's click, an update) lets that frame end as
 // it began; the scene goes from the next frame on. Asked for between frames, the next frame is
 // already the load's: its time stands still and the scene that goes does not update again.
-TEST_F(SpreadLoad, ALoadAskedForInAFrameEndsThatFrameOneAskedForBetweenFramesHoldsTheNext) {
-  struct Case {
-    bool duringAFrame;
-    int updatesInTheRequestsFrame;
-    bool timeMovesInTheRequestsFrame;
-  };
-  for (const Case& c : {Case{true, 12, true}, Case{false, 0, false}}) {
-    SCOPED_TRACE(c.duringAFrame ? "during a frame" : "between frames");
-    App fresh;
-    fresh.teardownObjectsPerFrame = 10;
-    fresh.RegisterScene("Big", [](Scene& s) { AddPieces(s, "old", 12); });
-    fresh.RegisterScene("Next", [](Scene& s) { AddPieces(s, "new", 2); });
-    ASSERT_TRUE(fresh.LoadSceneNow("Big"));
-    fresh.Frame(1 / 60.f);
-    g_events.clear();
-    if (c.duringAFrame) {
-      GameObject* asker = fresh.CreateObject("Asker");
-      struct Asker : Behaviour<Asker> {
-        void OnUpdate() override { App::Current().LoadScene("Next"); }
-      };
-      asker->AddComponent<Asker>();  // asks in its first update, in the next frame
-    } else {
-      ASSERT_TRUE(fresh.LoadScene("Next"));
-    }
-    const float before = Time::time;
-    fresh.Frame(1 / 60.f);
-    EXPECT_EQ(Count("update old"), c.updatesInTheRequestsFrame);
-    EXPECT_EQ(Time::time != before, c.timeMovesInTheRequestsFrame);
-    for (int frame = 0; frame < 10 && fresh.Loading(); ++frame) fresh.Frame(1 / 60.f);
-    EXPECT_EQ(Count("remove old"), 12);
-    EXPECT_EQ(Count("update old"), c.updatesInTheRequestsFrame) << "nothing more once the scene goes";
-    EXPECT_EQ(fresh.ActiveScene().name(), "Next");
+class LoadAsked : public SpreadLoad, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadAsked, DuringAFrameEndsThatFrameBetweenFramesHoldsTheNext) {
+  const bool duringAFrame = GetParam();
+  if (duringAFrame) {
+    struct Asker : Behaviour<Asker> {
+      void OnUpdate() override { App::Current().LoadScene("Next"); }
+    };
+    app.CreateObject("Asker")->AddComponent<Asker>();  // asks in its first update, in the next frame
+  } else {
+    ASSERT_TRUE(app.LoadScene("Next"));
   }
+  const float before = Time::time;
+  app.Frame(1 / 60.f);
+  const int updatesInTheRequestsFrame = duringAFrame ? 12 : 0;
+  EXPECT_EQ(Count("update old"), updatesInTheRequestsFrame);
+  EXPECT_EQ(Time::time != before, duringAFrame) << "a held frame's time stands";
+  EXPECT_EQ(Count("remove old"), duringAFrame ? 0 : 5) << "the first slice goes in the held frame";
+  for (int frame = 0; frame < 10 && app.Loading(); ++frame) app.Frame(1 / 60.f);
+  EXPECT_EQ(Count("remove old"), 12);
+  EXPECT_EQ(Count("update old"), updatesInTheRequestsFrame) << "nothing more once the scene goes";
+  EXPECT_EQ(app.ActiveScene().name(), "Next");
 }
+
+INSTANTIATE_TEST_SUITE_P(SpreadLoad, LoadAsked, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("DuringAFrame") : std::string("BetweenFrames");
+                         });
 
 TEST_F(SpreadLoad, ASmallSceneStillGoesAtOnce) {
   app.teardownObjectsPerFrame = 24;
