@@ -370,7 +370,10 @@ void App::TellRemovals(const std::vector<GameObject*>& leaving) {
 
 void App::ProcessRemovals() {
   while (!removeQueue_.empty()) {
-    std::vector<Ref<GameObject>> queue;
+    // The two lists trade buffers and keep them: freeing a board's worth of list in the middle of
+    // freeing the board itself makes the allocator sort through every small block freed so far.
+    std::vector<Ref<GameObject>> queue = std::move(spareRemoveQueue_);
+    queue.clear();
     queue.swap(removeQueue_);
     leaving_.clear();
     for (auto& ref : queue)
@@ -378,6 +381,8 @@ void App::ProcessRemovals() {
     TellRemovals(leaving_);
     for (auto& ref : queue)
       if (GameObject* o = ref.Get()) DestroyTree(o);
+    queue.clear();
+    spareRemoveQueue_ = std::move(queue);
   }
   if (removedSinceCompact_ > 64 || removedSinceCompact_ * 4 > components_.size()) CompactComponents();
 }

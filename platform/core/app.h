@@ -217,6 +217,7 @@ class App {
   std::vector<Ref<Component>> batchCreates_;
   int batchDepth_ = 0;
   std::vector<Ref<GameObject>> removeQueue_;
+  std::vector<Ref<GameObject>> spareRemoveQueue_;  // the buffer ProcessRemovals hands back and forth
   std::vector<GameObject*> leaving_;  // scratch: the roots a removal pass or teardown slice takes
 
   RoutineScheduler routines_;
