@@ -197,6 +197,19 @@ struct PhysicsWorld::Impl {
     pairs.RemovePairsOfAll(leavingProxies, &dispatcher);
   }
 
+  // Awake bodies whose objects are being removed leave the world at the step's sync, before their
+  // removal steps run (a board cleared between frames, or before the step): when there are many,
+  // their pairs go in one walk first, as in RemoveLeavingPairs.
+  void RemoveLeavingPairsOf(const std::vector<ColliderEntry*>& list) {
+    leavingProxies.clear();
+    for (const ColliderEntry* e : list)
+      if (e->inWorld && e->collider->gameObject()->IsRemoving())
+        if (btBroadphaseProxy* proxy = e->body->getBroadphaseHandle()) leavingProxies.push_back(proxy);
+    if (leavingProxies.empty() || !pairs.WorthOneWalk(leavingProxies)) return;
+    manifoldsGathered = false;
+    pairs.RemovePairsOfAll(leavingProxies, &dispatcher);
+  }
+
   static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
 
   void Stir(const ColliderEntry& e) {
@@ -694,6 +707,7 @@ struct PhysicsWorld::Impl {
   void SyncForStep(PhysicsWorld* owner) {
     SyncForQuery(owner);
     scratch.assign(awake.begin(), awake.end());  // a sync may take a body off the list
+    RemoveLeavingPairsOf(scratch);
     for (ColliderEntry* e : scratch) Sync(*e, owner);
     const size_t share = std::min(entries.size(), std::max(kRestingSyncMin, entries.size() / kRestingSyncRounds));
     for (size_t i = 0; i < share; ++i) {

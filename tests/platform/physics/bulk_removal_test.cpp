@@ -64,6 +64,28 @@ INSTANTIATE_TEST_SUITE_P(Physics, PairsLeft, ::testing::Values(true, false),
                            return info.param ? std::string("InOneFrame") : std::string("OneAFrame");
                          });
 
+// Crates still awake when they are removed between frames leave at the next step's sync (before
+// their removal steps run): the pairs left are those of the row that stays, and nothing about the
+// removed reaches it.
+TEST_F(BulkRemoval, AwakeCratesRemovedBeforeAStepLeaveOnlyThePairsOfWhatStays) {
+  Steps(3);
+  ASSERT_FALSE(Settled(At(0, 0))) << "still awake";
+  auto* heard = At(kSide - 1, 4)->AddComponent<Recorder>();
+  std::set<std::string> gone;
+  for (GameObject* o : AllButTheLastRow()) {
+    gone.insert(o->name);
+    app.Remove(o);
+  }
+  heard->events.clear();
+  Steps(1);
+  EXPECT_EQ(world->BodyCount(), 1u + kSide);
+  EXPECT_EQ(world->PairCount(), static_cast<size_t>((kSide - 1) + kSide));
+  Steps(5);
+  for (const Recorder::Event& e : heard->events)
+    for (const std::string& name : gone) EXPECT_EQ(e.what.find(name), std::string::npos) << e.what;
+  EXPECT_GE(heard->Count("collision stay Floor"), 5);
+}
+
 TEST_F(BulkRemoval, NoContactIsReportedWithARemovedBodyAndTheRowThatStaysGoesOnTouching) {
   Steps(kRestSteps);
   auto* heard = At(kSide - 1, 4)->AddComponent<Recorder>();  // in the row that stays
