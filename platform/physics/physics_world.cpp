@@ -12,6 +12,7 @@
 #include "platform/physics/awake_pair_dispatcher.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/fitted_pool_solver.h"
 #include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/lagging_leaves.h"
 #include "platform/physics/partner_pair_cache.h"
@@ -88,7 +89,7 @@ struct PhysicsWorld::Impl {
   AwakePairDispatcher dispatcher{&config};
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
-  btSequentialImpulseConstraintSolver solver;
+  FittedPoolSolver solver;
   IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   // Queries sync only what changed since the last sync: the colliders of moved objects (from
@@ -150,6 +151,8 @@ struct PhysicsWorld::Impl {
     // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
     // neither), so only their pairs need the narrow phase.
     dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { DispatchAwakePairs(visit); });
+    // The walk gathers the manifolds of every pair with an awake body: the islands need no more.
+    world.SetStepManifolds(&stepManifolds);
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -350,6 +353,7 @@ struct PhysicsWorld::Impl {
     RemoveFromWorld(e);
     e.body.reset();
     e.primitive = MakeShape(shape, scale);
+    e.reach = ShapeReach(*e.primitive);
     btCollisionShape* used = e.primitive.get();
     e.offset = Bt(c.center * scale);
     float mass = motion == Motion::Dynamic ? std::max(rb->mass, 1e-4f) : 0.f;
@@ -452,6 +456,7 @@ struct PhysicsWorld::Impl {
     body.updateInertiaTensor();
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(ISLAND_SLEEPING);
+    world.Rest(&body);  // Bullet's passes over moving bodies leave it be
     e.settled = true;
     e.restSteps = 0;
     Relist(e);
@@ -488,7 +493,8 @@ struct PhysicsWorld::Impl {
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
-    ApplySettings(e, e.settings);  // its mass again
+    ApplySettings(e, e.settings);  // its mass again (without, Bullet counts it static)
+    world.Unrest(&body);
   }
 
   void Wake(ColliderEntry& e) {
@@ -927,13 +933,21 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
                                                    TriggerInteraction triggers) {
-  if (!(radius >= 0.f)) return {};
+  std::vector<Collider*> found;
+  found.reserve(32);
+  OverlapSphere(centre, radius, mask, triggers, found);
+  return found;
+}
+
+void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers,
+                                 std::vector<Collider*>& found) {
+  found.clear();
+  // A centre that is not a number is within reach of nothing (the box tests take it for inside).
+  if (!(radius >= 0.f) || std::isnan(centre.x) || std::isnan(centre.y) || std::isnan(centre.z)) return;
   impl_->leavesMayLag = true;  // a piece moved just now is tested by itself rather than moved in the tree
   impl_->SyncForQuery(this);
   impl_->leavesMayLag = false;
   const btVector3 c = Bt(centre);
-  std::vector<Collider*> found;
-  found.reserve(32);
   auto test = [&](ColliderEntry& e) {
     if (Accepts(&e, mask, triggers) && SphereMeets(e, *e.body, c, radius)) found.push_back(e.collider);
   };
@@ -952,10 +966,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
     ColliderEntry* e = EntryOf(object);
     if (e && e->inWorld && !e->leafLags) test(*e);
   }
+  // Most bodies moved since the step are nowhere near: their distance says so before anything else.
   impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (OutOfReach(e, c, radius)) return;
     if (ExactlyTested(e) || BoxMeetsSphere(*e.body, c, radius)) test(e);
   });
-  return found;
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return Glm(impl_->world.getGravity()); }
@@ -1034,6 +1049,15 @@ btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
     impl_->MarkWoken(*e);
   }
   return body;
+}
+
+glm::vec3 PhysicsWorld::LinearVelocity(const Rigidbody& rb) {
+  // A settled body lies still whatever changed on it since the last sync (a change wakes it at
+  // rest or rebuilds it): its speed needs no sync, and buried animals read theirs every step.
+  const ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
+  if (e && e->settled) return glm::vec3(0.f);
+  btRigidBody* body = BodyOf(rb);
+  return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.f);
 }
 
 bool PhysicsWorld::IsSettled(const Rigidbody& rb) {

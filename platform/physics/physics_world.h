@@ -33,6 +33,9 @@ class PhysicsWorld : public AppService {
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers);
+  // The same, into `found` (cleared first).
+  void OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers,
+                     std::vector<Collider*>& found);
   glm::vec3 gravity() const;
   void SetGravity(glm::vec3 g);
 
@@ -50,6 +53,8 @@ class PhysicsWorld : public AppService {
   btRigidBody* BodyOf(const Rigidbody& rb);
   // The same, for a change of its motion: a settled body wakes first.
   btRigidBody* BodyToChange(const Rigidbody& rb);
+  // The body's speed (zero without a body), brought up to date first unless it is settled.
+  glm::vec3 LinearVelocity(const Rigidbody& rb);
   // Whether the body rests settled on the ground (see physics_world.cpp).
   bool IsSettled(const Rigidbody& rb);
   void ApplyBodySettings(const Rigidbody& rb);
