@@ -27,6 +27,8 @@ class PhysicsWorld : public AppService {
   ~PhysicsWorld() override;
 
   void PhysicsStep(float fixedDelta) override;
+  // A frame that removes many bodies drops all their pairs in one pass first (see RemoveLeaving).
+  void BeforeRemovals(const std::vector<GameObject*>& leaving) override;
 
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, TriggerInteraction triggers);
@@ -39,6 +41,8 @@ class PhysicsWorld : public AppService {
 
   // Colliders in the world (enabled, on active objects).
   size_t BodyCount() const;
+  // Pairs of bodies whose bounds overlap (Bullet's broadphase pairs), as the last sync left them.
+  size_t PairCount() const;
 
   // Called by colliders and rigid bodies.
   void Register(Collider& collider);
