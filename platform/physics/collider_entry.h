@@ -64,14 +64,12 @@ struct ColliderEntry {
   // its root tells whether the cluster stands on something settled.
   ColliderEntry* cluster = nullptr;
   uint64_t clusterStep = ~0ull;  // the step in which the cluster rooted here was found standing
-  uint64_t heldStep = ~0ull;     // the step in which it was found held up from below (it settles then)
   bool woke = false;      // woken or moved by game code since the last step
   bool moved = false;     // put somewhere by game code since the last step
   bool leafLags = false;  // its pose is current but its broadphase box is not yet (LaggingLeaves)
   // Settled pieces resting on this one while it is settled: they wake with it (a pile rests layer
   // on layer, and a piece whose support goes must fall).
   std::vector<ColliderEntry*> supporters;  // this step: pieces under this one
-  std::vector<ColliderEntry*> carried;     // this step: unsettled pieces resting on this unsettled one
   std::vector<Ref<Collider>> dependents;
 };
 

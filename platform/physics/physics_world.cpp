@@ -117,7 +117,6 @@ struct PhysicsWorld::Impl {
   bool manifoldsGathered = false;  // stepManifolds was filled by this step's narrow phase and still holds
   std::vector<Ref<Rigidbody>> sleepAsked;  // Rigidbody::Sleep since the last step
   std::vector<ColliderEntry*> candidates;  // scratch
-  std::vector<ColliderEntry*> holding;     // scratch: pieces found held up from below, bottom first
   std::vector<ColliderEntry*> reaching;    // scratch
   std::vector<ColliderEntry*> scratch;
   size_t syncCursor = 0;  // where the next step's share of resting and static colliders begins
@@ -535,10 +534,7 @@ struct PhysicsWorld::Impl {
       if (!e->woke) continue;
       ForManifoldsOf(*e, [](btBroadphaseProxy* partner, btPersistentManifold*) {
         ColliderEntry* other = EntryOf(static_cast<btCollisionObject*>(partner->m_clientObject));
-        // One about to sleep wakes too: left alone once this one has gone, it would sleep where it is,
-        // in the air if this one held it up.
-        if (other && other->inWorld && other->motion == Motion::Dynamic && !other->settled &&
-            other->body->getActivationState() != ACTIVE_TAG)
+        if (other && other->inWorld && other->motion == Motion::Dynamic && !other->settled && !other->body->isActive())
           other->body->activate(true);
       });
     }
@@ -613,7 +609,6 @@ struct PhysicsWorld::Impl {
       if (!MaySettle(*e)) continue;
       e->onGround = e->resting = false;
       e->supporters.clear();
-      e->carried.clear();
       e->cluster = e;
       candidates.push_back(e);
     }
@@ -635,10 +630,8 @@ struct PhysicsWorld::Impl {
           if (p.getDistance() > kTouchDistance || sign * p.m_normalWorldOnB.y() <= kRestSlope) continue;
           piece->resting = true;
           if (Supports(*under)) piece->onGround = true;
-          if (!IsGround(*under) && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end()) {
+          if (!IsGround(*under) && std::find(piece->supporters.begin(), piece->supporters.end(), under) == piece->supporters.end())
             piece->supporters.push_back(under);
-            if (!under->settled) under->carried.push_back(piece);
-          }
           break;
         }
       }
@@ -658,24 +651,8 @@ struct PhysicsWorld::Impl {
       if (Rested(*a) && Rested(*b)) ClusterOf(a)->cluster = ClusterOf(b);
     for (ColliderEntry* e : candidates)
       if (e->onGround && Rested(*e)) ClusterOf(e)->clusterStep = step;  // the cluster stands on something settled
-    // Of a standing cluster, only the pieces held up from below settle: on the ground or a settled
-    // piece, or on one that settles now. One that touches the cluster but rests only on a piece still
-    // moving would be left in the air when that piece slides away: nothing would wake it.
-    const auto settles = [this](ColliderEntry* e) { return Rested(*e) && ClusterOf(e)->clusterStep == step; };
-    holding.clear();
     for (ColliderEntry* e : candidates)
-      if (e->onGround && settles(e)) {
-        e->heldStep = step;
-        holding.push_back(e);
-      }
-    for (size_t i = 0; i < holding.size(); ++i)
-      for (ColliderEntry* above : holding[i]->carried)
-        if (above->heldStep != step && settles(above)) {
-          above->heldStep = step;
-          holding.push_back(above);
-        }
-    for (ColliderEntry* e : candidates)
-      if (e->heldStep == step) SettleOne(*e);  // leaves the awake list
+      if (Rested(*e) && ClusterOf(e)->clusterStep == step) SettleOne(*e);  // leaves the awake list
     // Only now, with the whole cluster settled, does each piece know what it rests on.
     for (ColliderEntry* e : candidates)
       if (e->settled) NoteSupporters(*e);

@@ -46,28 +46,6 @@ TEST_F(PileRest, APieceFallsWhenWhatItRestsOnIsMovedAway) {
   EXPECT_NEAR(top->transform().Position().x, 0.f, 0.05f);
 }
 
-TEST_F(PileRest, APieceRestingOnAMovingOneSettlesOnlyWithItAndFallsWhenItSlidesAway) {
-  Floor();
-  GameObject* wall = Crate("Wall", {0, 0.5f, 0});
-  GameObject* cart = Box("Cart", {1.f, 0.25f, 0}, {1, 0.5f, 1}, Body::Dynamic);
-  GameObject* rider = Crate("Rider", {0.995f, 1.f, 0});  // on the cart, against the side of the wall
-  // Game code keeps the cart stirring: it never comes to rest, while the rider on it lies quiet
-  // beside the settled wall.
-  for (int i = 0; i < 2 * kRestSteps; ++i) {
-    cart->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
-    Steps(1);
-  }
-  ASSERT_TRUE(Settled(wall));
-  ASSERT_NEAR(rider->transform().Position().y, 1.f, 0.03f);
-  EXPECT_FALSE(Settled(rider)) << "what holds it up still moves";
-
-  cart->transform().SetPosition({5, 0.25f, 0});  // slides away from under it
-  Steps(kRestSteps);
-  EXPECT_NEAR(rider->transform().Position().y, 0.5f, 0.03f) << "it fell to the floor instead of hanging in the air";
-  Steps(kRestSteps);
-  EXPECT_TRUE(Settled(rider));
-}
-
 TEST_F(PileRest, AFastPieceLandingOnThePileWakesWhatItLandsOn) {
   auto [bottom, top] = Stack();
   ASSERT_TRUE(Settled(top));
