@@ -633,6 +633,7 @@ void SceneRenderer::Render() {
   stats_.coarse = detail_ != MeshDetail::Full;
   stats_.detail = detail_;
   HashPicture(list_);
+  stats_.gatherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (mayReuse_ && drawnValid_ && pictureHash_ == drawnHash_) {
     skipped_ = true;  // the picture on screen is this one already
   } else {

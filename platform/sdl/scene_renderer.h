@@ -47,6 +47,7 @@ struct RenderStats {
   bool coarse = false;  // coarse or tiny meshes this frame
   MeshDetail detail = MeshDetail::Full;
   double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
+  double gatherSeconds = 0.0;  // ... of it collecting, placing, batching and sorting the draw items
 };
 
 class SceneRenderer : public AppService {
