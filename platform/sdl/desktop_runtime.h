@@ -74,7 +74,7 @@ class DesktopRuntime {
 
   SdlWindow& window() { return *window_; }
   SceneRenderer& renderer() { return *renderer_; }
-  const UiPainter& painter() const { return *painter_; }
+  UiPainter& painter() { return *painter_; }
   UiFonts& fonts() { return *fonts_; }
   Inspector& inspector() { return *inspector_; }
   const FrameTimes& lastFrameTimes() const { return lastFrame_; }
