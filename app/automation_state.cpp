@@ -11,6 +11,7 @@
 #include "game/board/element.h"
 #include "game/creatures/animal.h"
 #include "game/creatures/battle_manager.h"
+#include "game/creatures/health_bar_reveal.h"
 #include "game/creatures/human.h"
 #include "game/goals/blueprint.h"
 #include "game/goals/task_list_ui.h"
@@ -78,6 +79,8 @@ json Elements(App& app, ElementIds& ids) {
       entry["isFighting"] = animal->isFighting;
       entry["isInFarm"] = animal->isInFarm;
     }
+    if (auto* reveal = o->GetComponent<HealthBarReveal>())
+      entry["healthBarShown"] = reveal->bar && reveal->bar->activeSelf();
     list.push_back(std::move(entry));
   }
   return list;

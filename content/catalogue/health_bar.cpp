@@ -1,5 +1,6 @@
 #include "content/catalogue/health_bar.h"
 
+#include "game/creatures/health_bar_reveal.h"
 #include "game/presentation/billboard.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/slider.h"
@@ -16,6 +17,9 @@ GameObject* AddHealthBar(App& app, GameObject& creature, float height, int fullH
   slider->SetMinValue(0.f);
   slider->SetMaxValue(static_cast<float>(fullHealth > 0 ? fullHealth : 1));
   slider->SetValue(slider->maxValue());
+  // Hidden until its creature is hurt, fighting, carried or hovered (health_bar_reveal.h).
+  root->SetActive(false);
+  creature.AddComponent<HealthBarReveal>()->bar = root;
   return root;
 }
 

@@ -1,6 +1,7 @@
 // The chronicle's part of the game scene: the keeper that records the run, the chart under the meal
 // screen's texts, the run's summary on the game-over screen, the seed and a chronicle button in the
 // pause menu, and the chronicle panel that button opens.
+#include "content/scenes/hud_layout.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/ui_kit.h"
 #include "game/chronicle/chronicle_keeper.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float kMealChartHeight = 280.f;
 constexpr float kSummaryHeight = 260.f;
+constexpr float kCardMargin = 20.f;
 
 // Makes a card taller by `extra` at its bottom edge: what is anchored to its bottom stays there, and
 // everything else keeps its distance from the top, so the new room opens just above the bottom row.
@@ -36,6 +38,14 @@ void GrowCard(GameObject* card, float extra) {
     const float a = (placed->anchorMin.y + placed->anchorMax.y) / 2.f;
     placed->anchoredPosition.y += extra * (1.f - a);
   }
+}
+
+// Moves a full-size area's top edge `top` canvas units down, keeping `bottom` units free at its
+// bottom edge.
+void BelowTheTopStrip(GameObject* area, float top, float bottom) {
+  auto* rect = area->GetComponent<RectTransform>();
+  rect->sizeDelta.y = -(top + bottom);
+  rect->anchoredPosition.y = (bottom - top) / 2.f;
 }
 
 GameObject* ChildNamed(GameObject* parent, const std::string& name) { return parent ? parent->FindChild(name) : nullptr; }
@@ -70,8 +80,14 @@ void AddRunSummary(CityBuilderParts& parts, UiKit& kit) {
 
 ChronicleView* AddChroniclePanel(CityBuilderParts& parts, UiKit& kit, GameObject* pauseMenu) {
   Scene& scene = parts.scene;
+  // Like every open panel it leaves the top strip (day, coins, food) in sight: the dimming starts
+  // below it, and the card lies between the button columns; the pause menu's own dimming still lies
+  // over the strip.
   GameObject* panel = kit.Overlay(parts.popups, "Chronicle Panel", {0.f, 0.f, 0.f, 0.6f}, true);
-  GameObject* card = Area(scene, panel, "Chronicle Card", {0.f, 0.f}, {1.f, 1.f}, 20.f);
+  BelowTheTopStrip(panel, hud::kTopStripHeight, 0.f);
+  GameObject* card = Area(scene, panel, "Chronicle Card", {0.f, 0.f}, {1.f, 1.f});
+  BelowTheTopStrip(card, hud::kColumnTop - hud::kTopStripHeight, kCardMargin);
+  card->GetComponent<RectTransform>()->sizeDelta.x = -2.f * (2.f * hud::kEdge + hud::kColumnWidth);
   card->AddComponent<Image>()->color = palette::Panel;
   kit.Label(card, "Chronicle Title", ShownText{"村庄编年史", "Village Chronicle"},
             {anchor::TopLeft, {30, -18}, {420, 70}}, 50.f, TextAnchor::MiddleLeft);

@@ -55,6 +55,10 @@ void BuildTopBar(UiKit& kit, GameObject* canvas, CityBuilderInterface& ui) {
   ui.feedingSlider->SetValueWithoutNotify(-70.f);
   ui.mealForecastText = kit.Label(meal, "Meal Forecast Text", ShownText{"", ""}, {anchor::BottomLeft, {0, 4}, {366, 38}},
                                   26.f, TextAnchor::MiddleLeft);
+  // One line, whatever the village: a thriving one's "下一餐需 2968 份 · 1484 人会挨饿" draws smaller
+  // rather than break under the bar. On a phone it is drawn at the smallest text size, and the cell
+  // holds the longest forecasts of a village of hundreds there too (phone_layout_screenshot_test).
+  ui.mealForecastText->singleLine = true;
 
   // On a phone the captions are drawn larger than their canvas size (no text below 11 pixels):
   // "Villagers" then reaches past its cell, so the cell ends well short of the idle button.

@@ -39,18 +39,23 @@ void ElementCombiner::Unsubscribe() {
   pickedUpToken_ = 0;
 }
 
-std::vector<Element*> ElementCombiner::GetNearbyElements(glm::vec3 center, float radius) const {
-  const std::vector<Collider*> colliders = Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide);
-  std::vector<Element*> nearby;
-  nearby.reserve(colliders.size());
-  for (Collider* collider : colliders) {
+void ElementCombiner::Gather(glm::vec3 center, float radius, Gathered& into) {
+  Physics::OverlapSphere(center, radius, kAllLayers, TriggerInteraction::Collide, into.colliders);
+  std::vector<Element*>& nearby = into.pieces;
+  nearby.clear();
+  for (Collider* collider : into.colliders) {
     Element* element = ElementOf(*collider);
     if (!element || element->isBeingCombined) continue;
     // An object with two colliders must not count as two ingredients.
     if (std::find(nearby.begin(), nearby.end(), element) != nearby.end()) continue;
     nearby.push_back(element);
   }
-  return nearby;
+}
+
+std::vector<Element*> ElementCombiner::GetNearbyElements(glm::vec3 center, float radius) const {
+  Gathered gathered;
+  Gather(center, radius, gathered);
+  return std::move(gathered.pieces);
 }
 
 bool ElementCombiner::CanFormRecipe(const Recipe& recipe, const IngredientPool& indexToElements) {
@@ -71,16 +76,19 @@ const DropMatcher& ElementCombiner::Matcher(const SharedRecipeBook& book) {
 }
 
 void ElementCombiner::TryStartCombination(glm::vec3 position, float radius) {
-  const std::vector<Element*> elements = GetNearbyElements(position, radius);
-  if (elements.empty() || !recipeBook) return;
-  // Keep the book alive for the whole walk, whatever the processes started here do.
-  const SharedRecipeBook book = recipeBook;
-  for (const PlannedMatch& match : Matcher(book).Plan(elements)) {
-    glm::vec3 centre(0.0f);
-    for (Element* e : match.used) centre += e->transform().Position();
-    centre /= static_cast<float>(match.used.size());
-    StartCombinationProcess(match.used, match.recipeIndex, centre);
+  Gathered gathered = std::move(dropScratch_);
+  Gather(position, radius, gathered);
+  if (!gathered.pieces.empty() && recipeBook) {
+    // Keep the book alive for the whole walk, whatever the processes started here do.
+    const SharedRecipeBook book = recipeBook;
+    for (const PlannedMatch& match : Matcher(book).Plan(gathered.pieces)) {
+      glm::vec3 centre(0.0f);
+      for (Element* e : match.used) centre += e->transform().Position();
+      centre /= static_cast<float>(match.used.size());
+      StartCombinationProcess(match.used, match.recipeIndex, centre);
+    }
   }
+  dropScratch_ = std::move(gathered);
 }
 
 }  // namespace cb

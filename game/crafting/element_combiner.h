@@ -19,6 +19,7 @@
 
 namespace cb {
 
+class Collider;
 class Element;
 class GameObject;
 
@@ -74,7 +75,16 @@ class ElementCombiner : public Behaviour<ElementCombiner> {
   void RemoveFromActive(const CombinationProcess* process);
   void StartCycle(CombinationProcess* process);
   const DropMatcher& Matcher(const SharedRecipeBook& book);
+  // What a drop gathers: the colliders within reach, then their free pieces, each once.
+  struct Gathered {
+    std::vector<Collider*> colliders;
+    std::vector<Element*> pieces;
+  };
+  static void Gather(glm::vec3 center, float radius, Gathered& into);
   int pickedUpToken_ = 0;
+  // Lent to each drop and handed back after it, so a drop allocates nothing to gather (a drop set
+  // off by a process that one starts finds it empty and gathers into buffers of its own).
+  Gathered dropScratch_;
   // The book made ready for drops once per book rather than on every drop; the book is held so
   // that its matcher can never be taken for another one's.
   SharedRecipeBook matchedBook_;

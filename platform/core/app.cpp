@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "platform/core/freed_memory.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/time.h"
@@ -25,6 +26,7 @@ App::App()
       templates_(std::make_unique<Scene>("Templates", -1, SceneRole::Templates)) {
   assert(!g_current && "only one App runs at a time");
   g_current = this;
+  ReturnLargeFreedBlocks();
   Time::Reset();
   RoutineClock::frame = 0;
   RoutineClock::scaledTime = 0;
@@ -238,7 +240,9 @@ void App::QueueStart(Component& c) {
 }
 
 const std::vector<Component*>& App::ComponentsOfType(std::type_index type, bool (*matches)(Component*)) const {
-  TypeCache& cache = typeCache_[type];
+  auto [found, added] = typeCache_.try_emplace(type);
+  TypeCache& cache = found->second;
+  if (added) cache.ordinal = typeCache_.size() - 1;
   cache.matches = matches;
   if (cache.created != createdVersion_) {
     cache.refs.clear();
@@ -267,9 +271,14 @@ void App::NoteCreated(Component& component) {
   if (steps & Component::kLateUpdates) lateUpdaters_.emplace_back(&component);
   if (steps & Component::kPhysicsSteps) physicsSteppers_.emplace_back(&component);
   const uint64_t before = createdVersion_++;
+  // Keyed by the type's address: should one type have two, it is merely asked twice.
+  KindVerdicts& verdicts = verdictsByKind_[&typeid(component)];
   for (auto& [type, cache] : typeCache_) {
     if (cache.created != before) continue;
-    if (cache.matches(&component)) {
+    if (verdicts.size() <= cache.ordinal) verdicts.resize(typeCache_.size(), -1);
+    signed char& verdict = verdicts[cache.ordinal];
+    if (verdict < 0) verdict = cache.matches(&component) ? 1 : 0;
+    if (verdict) {
       cache.refs.emplace_back(&component);
       cache.components.push_back(&component);
     }

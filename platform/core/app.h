@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -197,11 +198,17 @@ class App {
     uint64_t created = ~0ull;
     uint64_t removed = ~0ull;
     bool (*matches)(Component*) = nullptr;
+    size_t ordinal = 0;  // its place in each KindVerdicts
     std::vector<Ref<Component>> refs;
     std::vector<Component*> components;
   };
   void NoteCreated(Component& component);
   mutable std::unordered_map<std::type_index, TypeCache> typeCache_;
+  // Whether a component of one concrete type belongs to each list, by the list's ordinal (-1: not
+  // asked yet). A type's answer is the same for all its components, and asking the cast for every
+  // list on every creation made the few components of a progress bar cost as much as a drop.
+  using KindVerdicts = std::vector<signed char>;
+  std::unordered_map<const std::type_info*, KindVerdicts> verdictsByKind_;
   size_t removedSinceCompact_ = 0;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> batchCreates_;

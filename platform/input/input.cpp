@@ -26,6 +26,7 @@ bool Input::GetKeyUp(Key k) { return CurrentState().keyUp[KeyIndex(k)]; }
 float Input::GetAxis(const std::string& axisName) {
   return axisName == "Mouse ScrollWheel" ? CurrentState().wheel * kScrollAxisPerNotch : 0.f;
 }
+bool Input::pointerIsTouch() { return CurrentState().pointerIsTouch; }
 int Input::touchCount() { return static_cast<int>(CurrentState().touches.size()); }
 Touch Input::GetTouch(int index) {
   const auto& touches = CurrentState().touches;
@@ -64,7 +65,10 @@ void InputSystem::ReadInput() {
 
   for (const RawEvent& e : queue_) {
     switch (e.kind) {
-      case RawEvent::Kind::Move: s.pointer = e.position; break;
+      case RawEvent::Kind::Move:
+        s.pointer = e.position;
+        s.pointerIsTouch = false;
+        break;
       case RawEvent::Kind::Button: setButton(e.code, e.down); break;
       case RawEvent::Kind::Key:
         if (s.keyHeld[e.code] != e.down) {
@@ -81,6 +85,7 @@ void InputSystem::ReadInput() {
           if (pointerFinger_ < 0) {
             pointerFinger_ = e.code;
             s.pointer = e.position;
+            s.pointerIsTouch = true;
             setButton(0, true);
           }
           break;

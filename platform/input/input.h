@@ -41,6 +41,8 @@ class Input {
 
   static int touchCount();
   static Touch GetTouch(int index);
+  // The pointer was last placed by a touch, not by the mouse: where a finger left it is no hover.
+  static bool pointerIsTouch();
 };
 
 class InputSystem : public AppService {
@@ -69,6 +71,7 @@ class InputSystem : public AppService {
     bool keyUp[static_cast<int>(Key::Count)] = {};
     float wheel = 0.f;
     std::vector<Touch> touches;
+    bool pointerIsTouch = false;
   };
   const State& state() const { return state_; }
 

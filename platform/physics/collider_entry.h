@@ -30,6 +30,7 @@ struct ColliderEntry {
   Collider* collider = nullptr;  // valid while registered
   size_t index = 0;
   std::unique_ptr<btCollisionShape> primitive;
+  btScalar reach = BT_LARGE_FLOAT;  // no point of the primitive lies farther from the body's origin (ShapeReach)
   // The collider's centre in the object's frame (scaled). The body sits there rather than carrying
   // its shape as an off-centre compound child: compounds cost a tree walk per contact.
   btVector3 offset{0, 0, 0};

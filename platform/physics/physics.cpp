@@ -25,6 +25,12 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 centre, float radius, La
   return world ? world->OverlapSphere(centre, radius, mask, triggers) : std::vector<Collider*>{};
 }
 
+void Physics::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers,
+                            std::vector<Collider*>& found) {
+  found.clear();
+  if (PhysicsWorld* world = World()) world->OverlapSphere(centre, radius, mask, triggers, found);
+}
+
 glm::vec3 Physics::gravity() {
   PhysicsWorld* world = World();
   return world ? world->gravity() : glm::vec3(0.f, -9.81f, 0.f);

@@ -36,6 +36,9 @@ class Physics {
   // Colliders touching or inside the sphere, found through the broadphase.
   static std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius, LayerMask mask = kAllLayers,
                                               TriggerInteraction triggers = TriggerInteraction::Collide);
+  // The same colliders into a buffer the caller keeps (cleared first), for callers that ask often.
+  static void OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers,
+                            std::vector<Collider*>& found);
   static glm::vec3 gravity();
   static void SetGravity(glm::vec3 g);
 };

@@ -12,6 +12,7 @@
 #include "platform/physics/awake_pair_dispatcher.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/fitted_pool_solver.h"
 #include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/lagging_leaves.h"
 #include "platform/physics/partner_pair_cache.h"
@@ -88,7 +89,7 @@ struct PhysicsWorld::Impl {
   AwakePairDispatcher dispatcher{&config};
   PartnerPairCache pairs;
   btDbvtBroadphase broadphase{&pairs};
-  btSequentialImpulseConstraintSolver solver;
+  FittedPoolSolver solver;
   IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   // Queries sync only what changed since the last sync: the colliders of moved objects (from
@@ -311,6 +312,7 @@ struct PhysicsWorld::Impl {
     RemoveFromWorld(e);
     e.body.reset();
     e.primitive = MakeShape(shape, scale);
+    e.reach = ShapeReach(*e.primitive);
     btCollisionShape* used = e.primitive.get();
     e.offset = Bt(c.center * scale);
     float mass = motion == Motion::Dynamic ? std::max(rb->mass, 1e-4f) : 0.f;
@@ -885,13 +887,21 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask,
                                                    TriggerInteraction triggers) {
-  if (!(radius >= 0.f)) return {};
+  std::vector<Collider*> found;
+  found.reserve(32);
+  OverlapSphere(centre, radius, mask, triggers, found);
+  return found;
+}
+
+void PhysicsWorld::OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers,
+                                 std::vector<Collider*>& found) {
+  found.clear();
+  // A centre that is not a number is within reach of nothing (the box tests take it for inside).
+  if (!(radius >= 0.f) || std::isnan(centre.x) || std::isnan(centre.y) || std::isnan(centre.z)) return;
   impl_->leavesMayLag = true;  // a piece moved just now is tested by itself rather than moved in the tree
   impl_->SyncForQuery(this);
   impl_->leavesMayLag = false;
   const btVector3 c = Bt(centre);
-  std::vector<Collider*> found;
-  found.reserve(32);
   auto test = [&](ColliderEntry& e) {
     if (Accepts(&e, mask, triggers) && SphereMeets(e, *e.body, c, radius)) found.push_back(e.collider);
   };
@@ -910,10 +920,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 centre, float radiu
     ColliderEntry* e = EntryOf(object);
     if (e && e->inWorld && !e->leafLags) test(*e);
   }
+  // Most bodies moved since the step are nowhere near: their distance says so before anything else.
   impl_->lagging.ForEach([&](ColliderEntry& e) {
+    if (OutOfReach(e, c, radius)) return;
     if (ExactlyTested(e) || BoxMeetsSphere(*e.body, c, radius)) test(e);
   });
-  return found;
 }
 
 glm::vec3 PhysicsWorld::gravity() const { return Glm(impl_->world.getGravity()); }

@@ -31,6 +31,9 @@ class PhysicsWorld : public AppService {
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers);
+  // The same, into `found` (cleared first).
+  void OverlapSphere(glm::vec3 centre, float radius, LayerMask mask, TriggerInteraction triggers,
+                     std::vector<Collider*>& found);
   glm::vec3 gravity() const;
   void SetGravity(glm::vec3 g);
 

@@ -2,6 +2,7 @@
 // The Bullet callbacks behind the world's queries (rays, the sphere overlap) and its trigger tests,
 // and the plain-geometry test of a sphere against a collider's shape. Bullet headers:
 // platform/physics only.
+#include "platform/core/game_object.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics.h"
@@ -43,6 +44,31 @@ inline bool BoxMeetsSphere(const btCollisionObject& object, const btVector3& cen
   btVector3 lo, hi;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
   return DistanceSquared(centre, lo, hi) <= radius * radius;
+}
+
+// How far the farthest point of a primitive lies from its centre, a hair more for rounding; a
+// shape of another kind is taken to reach everywhere.
+inline btScalar ShapeReach(const btCollisionShape& shape) {
+  btScalar reach = BT_LARGE_FLOAT;
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: reach = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin().length(); break;
+    case SPHERE_SHAPE_PROXYTYPE: reach = static_cast<const btSphereShape&>(shape).getRadius(); break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      reach = capsule.getRadius() + capsule.getHalfHeight();
+      break;
+    }
+    default: return reach;
+  }
+  return reach * btScalar(1.0001) + btScalar(1e-4);
+}
+
+// Whether a sphere surely misses a body: its centre is farther from the body's origin than the
+// radius and the primitive's reach together. Never true where SphereMeets would say they meet.
+inline bool OutOfReach(const ColliderEntry& e, const btVector3& centre, btScalar radius) {
+  if (e.reach >= BT_LARGE_FLOAT) return false;
+  const btScalar within = radius + e.reach;
+  return (e.body->getWorldTransform().getOrigin() - centre).length2() > within * within;
 }
 
 // Whether SphereMeets needs no bounding box test first.

@@ -117,6 +117,28 @@ TEST_F(AutomationDriverTest, ADragByIdWorksWithoutAStateFirst) {
   EXPECT_TRUE(moved) << elements;
 }
 
+// A villager dragged onto a wolf fights it: both show their health bars; a villager at rest at
+// full health shows none.
+TEST_F(AutomationDriverTest, TheStateTellsWhichHealthBarsShow) {
+  Send(json{{"cmd", "frames"}, {"count", 2}});
+  const int wolf = Send(json{{"cmd", "spawn"}, {"element", 14}, {"x", 4.0}, {"z", -2.0}})["id"];
+  const int fighter = Send(json{{"cmd", "spawn"}, {"element", 0}, {"x", 0.0}, {"z", 2.0}})["id"];
+  const int resting = Send(json{{"cmd", "spawn"}, {"element", 0}, {"x", -6.0}, {"z", 4.0}})["id"];
+  Send(json{{"cmd", "frames"}, {"count", 5}});
+  ASSERT_EQ(Send(json{{"cmd", "drag"}, {"id", fighter}, {"x", 4.0}, {"z", -2.0}})["ok"], true);
+  Send(json{{"cmd", "frames"}, {"count", 10}});
+  const json elements = State()["elements"];
+  auto shown = [&](int id) {
+    for (const json& e : elements)
+      if (e["id"] == id) return e.value("healthBarShown", json()).dump();
+    return std::string("absent");
+  };
+  ASSERT_EQ(State()["battles"].size(), 1u) << "the drag starts a fight";
+  EXPECT_EQ(shown(wolf), "true") << elements;
+  EXPECT_EQ(shown(fighter), "true");
+  EXPECT_EQ(shown(resting), "false");
+}
+
 TEST_F(AutomationDriverTest, LongSessionsKeepOnlyTheLogNotYetReadAndTheIdsOfLiveElements) {
   for (int i = 0; i < 3 * AutomationDriver::kMostLogLines; ++i) Log::Info("line " + std::to_string(i));
   json log = Send(json{{"cmd", "log"}});

@@ -181,6 +181,8 @@ std::vector<ModalScreen> ModalScreens() {
       {"PauseSettings", "Pause Settings Panel Card", {}, {Click("Pause Menu Button"), Click("Pause Settings Button"), Frames(3)},
        false, {"Pause Menu Card"}},
       {"PausePanel", "Pause Panel Card", {}, {Click("Pause Button"), Frames(3)}},
+      {"Chronicle", "Chronicle Card", {}, {Click("Pause Menu Button"), Click("Chronicle Button"), Frames(3)}},
+      {"ChronicleInEnglish", "Chronicle Card", {}, {Click("Pause Menu Button"), Click("Chronicle Button"), Frames(3)}, true},
   };
 }
 
@@ -372,6 +374,99 @@ TEST_P(TopBarCaptions, TheVillagersCaptionEndsClearOfTheIdleButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, TopBarCaptions, ::testing::ValuesIn(kSizes), SizeName);
+
+// The chronicle panel, below the top strip, closes by a mouse click on its close button (not only
+// through the interface's click command), back to the pause menu it was opened from.
+class ChroniclePanelClose : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(ChroniclePanelClose, AMouseClickOnCloseLeavesThePauseMenu) {
+  const WindowSize size = GetParam();
+  const std::vector<json> open{Click("Pause Menu Button"), Click("Chronicle Button"), Frames(3)};
+  Shot opened;
+  TAKE_OR_SKIP(opened, size, open);
+  const std::optional<Rect> close = opened.Panel("Close Chronicle Button");
+  ASSERT_TRUE(close) << "the close button is drawn";
+  ASSERT_TRUE(opened.Panel("Chronicle Card"));
+  const int x = static_cast<int>((close->x0 + close->x1) / 2), y = static_cast<int>((close->y0 + close->y1) / 2);
+  std::vector<json> clicked = open;
+  for (const json& step : {Pointer("move", x, y), Pointer("down", x, y), Pointer("up", x, y), Frames(3)})
+    clicked.push_back(step);
+  Shot closed;
+  TAKE_OR_SKIP(closed, size, clicked);
+  EXPECT_FALSE(closed.Panel("Chronicle Card")) << "still open after a click at " << x << "," << y;
+  EXPECT_TRUE(closed.Panel("Pause Menu Card")) << "back to the pause menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, ChroniclePanelClose, ::testing::ValuesIn(kSizes), SizeName);
+
+// ---- The coming meal's forecast beside the food counter: on a phone it is drawn at the smallest
+// text size, where it can shrink no further, and it must still keep to one line inside its cell,
+// in Chinese and in English, for the start's hungry village and for a big one.
+
+struct ForecastCase {
+  WindowSize size;
+  bool english;
+  int addedVillagers;  // beside the start's three, with its six food
+  std::string text;
+};
+
+void PrintTo(const ForecastCase& c, std::ostream* out) { *out << c.text << " at " << c.size.Arg(); }
+
+std::vector<ForecastCase> ForecastCases() {
+  std::vector<ForecastCase> cases;
+  for (WindowSize size : kSizes) {
+    cases.push_back({size, false, 3, "下一餐需 12 份 · 3 人会挨饿"});
+    cases.push_back({size, true, 3, "Needs 12 food · 3 go hungry"});
+    cases.push_back({size, false, 100, "下一餐需 206 份 · 100 人会挨饿"});
+    cases.push_back({size, true, 100, "Needs 206 food · 100 go hungry"});
+  }
+  return cases;
+}
+
+class MealForecastLine : public ::testing::TestWithParam<ForecastCase> {};
+
+TEST_P(MealForecastLine, KeepsToOneLineInsideItsCell) {
+  const ForecastCase& c = GetParam();
+  Shot shot;
+  shot.english = c.english;
+  std::vector<json> commands;
+  for (int i = 0; i < c.addedVillagers; ++i)
+    commands.push_back({{"cmd", "spawn"}, {"element", 0}, {"x", -9 + (i % 10) * 2}, {"z", -9 + (i / 10) * 2}});
+  commands.push_back(Frames(3));
+  TAKE_OR_SKIP(shot, c.size, commands);
+  const std::optional<Rect> label = shot.Label("Meal Forecast Text");
+  ASSERT_TRUE(label);
+  std::string text;
+  float pixelSize = 0.f;
+  for (const json& l : shot.probe["labels"])
+    if (l["object"] == "Meal Forecast Text") {
+      text = l["text"];
+      pixelSize = l["pixelSize"];
+    }
+  ASSERT_EQ(text, c.text);
+  // The text's ink: the forecast's warm red of a hungry village (the caption above is white, the
+  // meal's slider yellow, the villagers' icon blue), from the label's left edge to well past its
+  // right one and a line above and below it.
+  auto warm = [](const std::array<float, 3>& c) { return c[0] > 0.35f && c[0] > 1.4f * c[1] && c[0] > 1.4f * c[2]; };
+  int right = -1, top = 1 << 20, bottom = -1;
+  const int y0 = std::max(static_cast<int>(label->y0 - pixelSize), 0), y1 = static_cast<int>(label->y1 + pixelSize);
+  for (int x = static_cast<int>(label->x0); x < static_cast<int>(label->x1 + 3 * pixelSize); ++x)
+    for (int y = y0; y <= y1; ++y)
+      if (warm(shot.picture.Pixel(x, y))) {
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GT(right, static_cast<int>(label->x0)) << "the forecast is drawn";
+  EXPECT_LE(right, static_cast<int>(label->x1)) << "runs past its cell, toward the villagers' counter";
+  EXPECT_LE(bottom - top, 1.3f * pixelSize) << "more than one line of " << pixelSize << " px";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, MealForecastLine, ::testing::ValuesIn(ForecastCases()), [](const auto& info) {
+  const ForecastCase& c = info.param;
+  return std::string(c.english ? "English" : "Chinese") + (c.addedVillagers > 10 ? "BigVillage" : "") + "At" +
+         c.size.Arg();
+});
 
 }  // namespace
 }  // namespace cb::test

@@ -8,6 +8,7 @@
 #include "game/board/element.h"
 #include "game/crafting/element_combiner.h"
 #include "game/creatures/human.h"
+#include "platform/core/ray.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/store/preference_store.h"
@@ -95,30 +96,42 @@ TEST_F(WorldBarsTest, ProgressBarFacesTheCameraAndFillsFromTheLeft) {
 
 TEST_F(WorldBarsTest, HealthBarsFaceTheCameraWhicheverWayTheVillagerTurns) {
   std::vector<Human*> villagers = app->FindObjectsOfType<Human>();
-  ASSERT_GE(villagers.size(), 2u);
+  ASSERT_GE(villagers.size(), 3u);
   // Side on, the bar would show its edge; turned to the camera, its back (the health running
-  // from the right). The second one is hurt so that its bar is partly empty.
+  // from the right). A bar shows only while its villager is hurt, fighting, carried or hovered:
+  // the first one fights at full health, the second is hurt so that its bar is partly empty, the
+  // third stands at full health and shows none.
   struct Case {
     float turnDegrees;
     bool hurt;
+    bool fighting;
   };
-  const Case cases[] = {{90.f, false}, {180.f, true}};
-  for (size_t i = 0; i < 2; ++i) {
+  const Case cases[] = {{90.f, false, true}, {180.f, true, false}, {0.f, false, false}};
+  for (size_t i = 0; i < 3; ++i) {
     villagers[i]->transform().SetRotation(glm::angleAxis(glm::radians(cases[i].turnDegrees), glm::vec3(0, 1, 0)));
     if (cases[i].hurt) villagers[i]->ChangeHealth(-(villagers[i]->health / 2));
+    if (cases[i].fighting) villagers[i]->SetInBattle(true);
   }
+  // Where the third one's bar would be there is only grass (the berries beside the start are red).
+  const Ray down = camera->ScreenPointToRay({0.7f * Screen::width, 0.75f * Screen::height});
+  const glm::vec3 from = villagers[2]->transform().Position();
+  villagers[2]->transform().SetPosition(down.At((from.y - down.origin.y) / down.direction.y));
   Frames(2);
   DrawFrame();
-  for (size_t i = 0; i < 2; ++i) {
+  for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(cases[i].turnDegrees);
     GameObject* bar = villagers[i]->gameObject()->FindChild(Human::kHealthBarName);
     ASSERT_NE(bar, nullptr);
-    Slider* slider = bar->GetComponentInChildren<Slider>();
+    Slider* slider = bar->GetComponentInChildren<Slider>(true);
     ASSERT_NE(slider, nullptr);
     float full = slider->value() / slider->maxValue();
     ASSERT_GT(full, 0.3f);
     glm::vec2 at(camera->WorldToScreenPoint(bar->transform().Position()));
     float half = 0.6f * PixelsPerUnit();
+    if (!cases[i].hurt && !cases[i].fighting) {
+      EXPECT_LT(ShareAlong(at, half, 0.05f, 0.95f, Red), 0.1f) << "no bar at full health; " << shotPath;
+      continue;
+    }
     EXPECT_GT(ShareAlong(at, half, 0.05f, full - 0.08f, Red), 0.9f) << "health from the left; " << shotPath;
     if (full < 0.9f) {
       EXPECT_LT(ShareAlong(at, half, full + 0.08f, 0.95f, Red), 0.1f) << "empty on the right";

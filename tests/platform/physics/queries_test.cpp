@@ -1,6 +1,7 @@
 #include "physics_fixture.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cb {
 namespace {
@@ -79,6 +80,33 @@ TEST_F(PhysicsFixture, OverlapSphereFindsTouchingShapesByLayerAndTriggerChoice) 
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2, kAllLayers, TriggerInteraction::Ignore)), (V{"Pet", "Solid"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2, ~LayerBit(8))), (V{"Solid", "Zone"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 0.5f)), (V{}));
+}
+
+TEST_F(PhysicsFixture, OverlapSphereIntoAKeptBufferFindsTheSameAndClearsItFirst) {
+  Box("Solid", {1.5f, 0, 0}, {1, 1, 1});
+  Box("Pet", {0, 0, 1}, {0.5f, 0.5f, 0.5f}, Body::Dynamic);
+  Box("Away", {5, 0, 0}, {1, 1, 1});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    glm::vec3 centre;
+    float radius;
+  };
+  const Case cases[] = {
+      {"both in reach", {0, 0, 0}, 2},
+      {"one in reach", {4.5f, 0, 0}, 0.5f},
+      {"nothing in reach", {0, 0, 0}, 0.1f},
+      {"a centre that is not a number", {nan, 0, 0}, 2},
+      {"a radius that is not a number", {0, 0, 0}, nan},
+  };
+  std::vector<Collider*> kept;
+  for (const Case& c : cases) {
+    kept.assign(3, nullptr);  // whatever a previous query left
+    Physics::OverlapSphere(c.centre, c.radius, kAllLayers, TriggerInteraction::Collide, kept);
+    EXPECT_EQ(kept, Physics::OverlapSphere(c.centre, c.radius)) << c.what;
+  }
+  Physics::OverlapSphere({nan, 0, 0}, 2, kAllLayers, TriggerInteraction::Collide, kept);
+  EXPECT_TRUE(kept.empty()) << "a centre that is not a number is in reach of nothing";
 }
 
 TEST_F(PhysicsFixture, MovingATransformMovesItsBody) {

@@ -190,6 +190,20 @@ TEST_F(EventSystemTest, FirstTouchDrivesTheInterfacePointer) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Where a finger left the pointer is no hover: the board's hover-only marks ask which placed it last.
+TEST_F(EventSystemTest, ThePointerCountsAsATouchUntilTheMouseMovesIt) {
+  EXPECT_FALSE(Input::pointerIsTouch());
+  input->QueueTouch(3, TouchPhase::Began, {40, 40});
+  Frame();
+  EXPECT_TRUE(Input::pointerIsTouch());
+  input->QueueTouch(3, TouchPhase::Ended, {40, 40});
+  Frame();
+  EXPECT_TRUE(Input::pointerIsTouch()) << "the lifted finger still placed it";
+  input->QueuePointerMove({60, 60});
+  Frame();
+  EXPECT_FALSE(Input::pointerIsTouch());
+}
+
 TEST_F(EventSystemTest, CanvasGroupAlphaMultipliesDownTheTree) {
   GameObject* outer = Element("Outer", nullptr, {0, 0, 400, 400});
   outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
