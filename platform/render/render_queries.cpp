@@ -32,10 +32,13 @@ void AddMesh(const MeshRenderer& r, const glm::mat4& world, const Animator* anim
   item.world = world;
   item.castShadows = r.castShadows;
   item.renderer = &r;
-  if (!r.materials.empty()) item.baseColor = r.materials.front().color();
+  if (!r.materials.empty()) {
+    const glm::vec4* color = r.materials.front().FindColor(Material::kColor);
+    item.baseColor = color ? *color : glm::vec4(1.f);
+  }
   for (const Material& m : r.materials)
-    if (m.HasColor(Material::kOutlineColor)) {
-      item.outlineColor = m.GetColor(Material::kOutlineColor);
+    if (const glm::vec4* outline = m.FindColor(Material::kOutlineColor)) {
+      item.outlineColor = *outline;
       item.hasOutline = true;
       break;
     }

@@ -344,9 +344,9 @@ MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const Placement
   } else {
     look = LookOf(item);
   }
-  inst.color = material && material->HasColor(Material::kColor) ? item.baseColor : look ? look->color : item.baseColor;
-  if (material && material->HasColor(kAccentColor)) {
-    inst.accent = material->GetColor(kAccentColor);
+  inst.color = material && material->FindColor(Material::kColor) ? item.baseColor : look ? look->color : item.baseColor;
+  if (const glm::vec4* accent = material ? material->FindColor(kAccentColor) : nullptr) {
+    inst.accent = *accent;
   } else if (look && look->hasAccent) {
     inst.accent = look->accent;
   } else {
