@@ -36,7 +36,6 @@ void main() {
 // A pixel is the rectangle's when its centre is inside it and, in a corner, inside the corner's
 // circle: ImGui's unsmoothed fill of the same rounded outline.
 const char* const kFragment = R"(
-precision mediump float;
 in vec2 vPoint;
 flat in vec4 vRect;
 flat in float vRounding;
