@@ -221,7 +221,7 @@ json AutomationDriver::Impl::Dispatch(const json& cmd) {
     bool ok = cmd.contains("index") ? app.LoadScene(static_cast<int>(Integer(cmd, "index", 0, INT_MAX)))
                                     : app.LoadScene(Text(cmd, "name"));
     if (!ok) throw CommandError{"unknown scene"};
-    RunFrames(1);  // the load takes effect at the end of a frame
+    RunFrames(1);  // the load begins with the next frame (a small scene is replaced in it)
     return Reply({{"scene", app.ActiveScene().name()}, {"frame", Time::frameCount}});
   }
   if (name == "frames") {

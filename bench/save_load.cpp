@@ -2,8 +2,8 @@
 // again and the saved board replaces the starting one, then the save that follows). The load's
 // frames are measured one by one, from the request to the frame that writes the load's save:
 // frames, worst_frame_ms and worst_vs_save (its longest frame over one save, in this run), and
-// worst_held_ms, the longest after the request's own frame (which plays the old board's frame
-// before the load takes effect at its end).
+// worst_held_ms, the longest after the request's own frame (until the sixth round that frame played
+// the old board's whole frame before the load took effect at its end; now it is the load's first).
 // after_worst_ms is the longest of the few frames of play that follow (the board's first steps).
 #include <benchmark/benchmark.h>
 

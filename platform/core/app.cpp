@@ -17,6 +17,13 @@ constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 namespace {
 uint64_t g_nextAppSerial = 1;
+
+// The object and everything under it.
+size_t TreeSize(const GameObject& object) {
+  size_t size = 1;
+  for (const GameObject* child : object.Children()) size += TreeSize(*child);
+  return size;
+}
 }  // namespace
 
 App::App()
@@ -115,8 +122,22 @@ void App::LoadPendingScene() {
   if (inOneSlice) ContinueTeardown(SIZE_MAX);
 }
 
+bool App::BeginRequestedLoad() {
+  if (pendingScene_ < 0) return false;
+  LoadPendingScene();
+  return true;
+}
+
 void App::ContinueTeardown(size_t objectLimit) {
   ProcessRemovals();
+  // The roots this slice is likely to take (removal steps may take more or fewer with them).
+  leaving_.clear();
+  for (size_t at = teardownAt_, planned = 0; at < teardown_.size() && planned < objectLimit; ++at)
+    if (GameObject* root = teardown_[at].Get()) {
+      leaving_.push_back(root);
+      planned += TreeSize(*root);
+    }
+  TellRemovals(leaving_);
   size_t destroyed = 0;
   while (teardownAt_ < teardown_.size() && destroyed < objectLimit) {
     if (GameObject* root = teardown_[teardownAt_].Get()) destroyed += DestroyTree(root);
@@ -351,12 +372,26 @@ size_t App::DestroyTree(GameObject* object) {
   return destroyed + 1;
 }
 
+void App::TellRemovals(const std::vector<GameObject*>& leaving) {
+  if (leaving.empty()) return;
+  for (auto& entry : services_) entry.service->BeforeRemovals(leaving);
+}
+
 void App::ProcessRemovals() {
   while (!removeQueue_.empty()) {
-    std::vector<Ref<GameObject>> queue;
+    // The two lists trade buffers and keep them: freeing a board's worth of list in the middle of
+    // freeing the board itself makes the allocator sort through every small block freed so far.
+    std::vector<Ref<GameObject>> queue = std::move(spareRemoveQueue_);
+    queue.clear();
     queue.swap(removeQueue_);
+    leaving_.clear();
+    for (auto& ref : queue)
+      if (GameObject* o = ref.Get()) leaving_.push_back(o);
+    TellRemovals(leaving_);
     for (auto& ref : queue)
       if (GameObject* o = ref.Get()) DestroyTree(o);
+    queue.clear();
+    spareRemoveQueue_ = std::move(queue);
   }
   if (removedSinceCompact_ > 64 || removedSinceCompact_ * 4 > components_.size()) CompactComponents();
 }
@@ -456,10 +491,11 @@ void App::PhysicsPass() {
 }
 
 void App::Frame(float unscaledDelta) {
+  const bool loadBegun = BeginRequestedLoad();
   inFrame_ = true;
   // 1. time (a held game's stands still)
   Time::unscaledDeltaTime = unscaledDelta;
-  Time::deltaTime = Loading() ? 0.f : unscaledDelta * Time::timeScale;
+  Time::deltaTime = Loading() || loadBegun ? 0.f : unscaledDelta * Time::timeScale;
   Time::unscaledTime += unscaledDelta;
   Time::time += Time::deltaTime;
   ++Time::frameCount;
@@ -467,7 +503,7 @@ void App::Frame(float unscaledDelta) {
   RoutineClock::scaledTime = Time::time;
   // 2. input
   for (auto& entry : services_) entry.service->ReadInput();
-  if (Loading()) {
+  if (Loading() || loadBegun) {
     HeldFrame();
     return;
   }

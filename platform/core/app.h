@@ -12,6 +12,9 @@
 //   7. OnUpdate   8. routines due   9. OnLateUpdate
 //  10. removals take effect; a requested scene load happens
 //  11. render (services' Render)
+// A load asked for between frames (by a test, a benchmark or the automation driver) begins before
+// step 1 of the next frame instead, and that frame is held (below): the scene that goes plays no
+// more frames.
 //
 // A load may take several frames: the scene that goes is taken down a slice a frame, and a scene
 // can hand work of its own to HoldForLoading (a saved board restored in batches). Until all of it
@@ -49,7 +52,9 @@ class App {
   void RegisterScene(const std::string& name, SceneBuilder builder);
   int SceneCount() const { return static_cast<int>(sceneBuilders_.size()); }
   int SceneIndex(const std::string& name) const;  // -1 when unknown
-  // Takes effect at the end of the current frame. False (and an error logged) for an unknown scene.
+  // Takes effect at the end of the current frame (asked for between frames: at the start of the
+  // next, which then plays nothing of the scene that goes). False (and an error logged) for an
+  // unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int buildIndex);
   // Loads at once; for start-up and tests, never from inside a frame.
@@ -153,10 +158,15 @@ class App {
   void StartPass();
   void PhysicsPass();
   void ProcessRemovals();
+  // Tells the services which objects (with their children) are about to be removed.
+  void TellRemovals(const std::vector<GameObject*>& leaving);
   template <class F>
   void ForEachReady(std::vector<Ref<Component>>& list, F call);
   void MarkRemoving(GameObject* object);
   void LoadPendingScene();
+  // A load asked for between frames (after the last frame's end) begins before the next frame
+  // plays anything: the scene that goes plays no frame more, and that frame is held. True if so.
+  bool BeginRequestedLoad();
   bool Leaving() const { return sceneToBuild_ >= 0; }
   // Takes down the next slice of the scene that goes (all of it without a limit) and builds the
   // next scene once it is gone.
@@ -214,6 +224,8 @@ class App {
   std::vector<Ref<Component>> batchCreates_;
   int batchDepth_ = 0;
   std::vector<Ref<GameObject>> removeQueue_;
+  std::vector<Ref<GameObject>> spareRemoveQueue_;  // the buffer ProcessRemovals hands back and forth
+  std::vector<GameObject*> leaving_;  // scratch: the roots a removal pass or teardown slice takes
 
   RoutineScheduler routines_;
   std::vector<ServiceEntry> services_;

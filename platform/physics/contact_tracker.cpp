@@ -122,6 +122,23 @@ void ContactTracker::Send(const Pair& pair, Phase phase) {
 void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA) {
   const unsigned interest = pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
   if (!(self.gameObject()->ContactInterests() & interest)) return;
+  Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity,
+                      selfIsA ? pair.normal : -pair.normal};
+  // Mostly one component hears (an animal's): it is called at once, with nothing after it to
+  // look out for.
+  Component* only = nullptr;
+  for (const auto& c : self.gameObject()->Components()) {
+    if (!(c->ContactInterests() & interest)) continue;
+    if (only) {
+      only = nullptr;
+      break;
+    }
+    only = c.get();
+  }
+  if (only) {
+    if (only->enabled()) Call(*only, other, collision, pair.trigger, phase);
+    return;
+  }
   // Handles taken beforehand: a callback may add components.
   constexpr size_t kInline = 16;
   std::array<Ref<Component>, kInline> inlineReceivers;
@@ -135,8 +152,6 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, P
   }
   if (count == 0) return;
   Ref<Collider> selfRef(&self), otherRef(&other);
-  Collision collision{&other, other.gameObject(), pair.point, selfIsA ? pair.relativeVelocity : -pair.relativeVelocity,
-                      selfIsA ? pair.normal : -pair.normal};
   for (size_t i = 0; i < count; ++i) {
     Component* c = (i < kInline ? inlineReceivers[i] : moreReceivers[i - kInline]).Get();
     if (!c || !c->enabled()) continue;
@@ -144,18 +159,22 @@ void ContactTracker::SendTo(Collider& self, Collider& other, const Pair& pair, P
     if (i > 0 && (phase == Phase::Exit ? (Gone(selfRef.Get()) || Gone(otherRef.Get()))
                                        : !(Touchable(selfRef.Get()) && Touchable(otherRef.Get()))))
       return;
-    if (pair.trigger) {
-      switch (phase) {
-        case Phase::Enter: c->OnTriggerEnter(other); break;
-        case Phase::Stay: c->OnTriggerStay(other); break;
-        case Phase::Exit: c->OnTriggerExit(other); break;
-      }
-    } else {
-      switch (phase) {
-        case Phase::Enter: c->OnCollisionEnter(collision); break;
-        case Phase::Stay: c->OnCollisionStay(collision); break;
-        case Phase::Exit: c->OnCollisionExit(collision); break;
-      }
+    Call(*c, other, collision, pair.trigger, phase);
+  }
+}
+
+void ContactTracker::Call(Component& c, Collider& other, const Collision& collision, bool trigger, Phase phase) {
+  if (trigger) {
+    switch (phase) {
+      case Phase::Enter: c.OnTriggerEnter(other); break;
+      case Phase::Stay: c.OnTriggerStay(other); break;
+      case Phase::Exit: c.OnTriggerExit(other); break;
+    }
+  } else {
+    switch (phase) {
+      case Phase::Enter: c.OnCollisionEnter(collision); break;
+      case Phase::Stay: c.OnCollisionStay(collision); break;
+      case Phase::Exit: c.OnCollisionExit(collision); break;
     }
   }
 }

@@ -18,6 +18,8 @@
 
 namespace cb {
 
+struct Collision;
+
 class ContactTracker {
  public:
   // a's velocity minus b's; the normal points from b toward a.
@@ -80,6 +82,7 @@ class ContactTracker {
   void Add(Collider& a, Collider& b, Pair pair);
   static void Send(const Pair& pair, Phase phase);
   static void SendTo(Collider& self, Collider& other, const Pair& pair, Phase phase, bool selfIsA);
+  static void Call(Component& c, Collider& other, const Collision& collision, bool trigger, Phase phase);
 
   // Both sorted by key once a step is dispatched; a crowded board has thousands of pairs a step.
   static void MergeInto(std::vector<Pair>& into, std::vector<Pair>& from);

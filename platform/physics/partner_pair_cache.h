@@ -23,8 +23,18 @@ class PartnerPairCache : public btHashedOverlappingPairCache {
     return it == partners_.end() ? nullptr : &it->second;
   }
 
+  // The pairs of these proxies (about to leave, in this order) make up so large a share of all
+  // pairs that one walk over the pair array beats finding each of them in the hash table.
+  bool WorthOneWalk(const std::vector<btBroadphaseProxy*>& leaving) const;
+  // Drops every pair with one of these proxies in it in one walk over the pair array, which is then
+  // closed up and hashed again; each pair's collision algorithm is freed on the way, in array
+  // order. The proxies stay in the broadphase (their removal then finds no pairs left). The
+  // partners that stay forget them as if each had been removed in turn.
+  void RemovePairsOfAll(const std::vector<btBroadphaseProxy*>& leaving, btDispatcher* dispatcher);
+
  private:
   void Forget(btBroadphaseProxy* proxy, btBroadphaseProxy* partner);
+  void Rehash();
   std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
 };
 

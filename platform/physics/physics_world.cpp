@@ -134,6 +134,7 @@ struct PhysicsWorld::Impl {
   bool leavesMayLag = false;  // while a ray or the sphere query syncs
   std::vector<const btCollisionObject*> nearSphere;  // scratch
   SubtreeColliders subtrees;  // what a query syncs of an object moved
+  std::vector<btBroadphaseProxy*> leavingProxies;  // scratch
 
   Impl() {
     Transform::TrackMoves(true);
@@ -150,6 +151,8 @@ struct PhysicsWorld::Impl {
     // Only bodies of the awake list can be active (settled and static ones sleep, and Bullet wakes
     // neither), so only their pairs need the narrow phase.
     dispatcher.SetPairWalk([this](const AwakePairDispatcher::PairVisit& visit) { DispatchAwakePairs(visit); });
+    // The walk gathers the manifolds of every pair with an awake body: the islands need no more.
+    world.SetStepManifolds(&stepManifolds);
   }
   ~Impl() {
     Transform::TrackMoves(false);
@@ -160,7 +163,8 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void RemoveFromWorld(ColliderEntry& e) {
+  // `forGood`: the collider itself goes (it is not noted as having left the awake list).
+  void RemoveFromWorld(ColliderEntry& e, bool forGood = false) {
     if (!e.inWorld) return;
     manifoldsGathered = false;  // its pairs and their manifolds go
     world.removeRigidBody(e.body.get());
@@ -168,9 +172,45 @@ struct PhysicsWorld::Impl {
     Stir(e);  // its standing contacts end
     e.settled = false;
     e.restSteps = 0;
-    Relist(e);
+    Relist(e, !forGood);
     WakeDependents(e);
     if (IsGround(e)) groundChanged = true;
+  }
+
+  // The proxies of the colliders in the world on this object and under it, children first: the
+  // order in which the objects' removal steps take them out.
+  void CollectLeaving(const GameObject& object) {
+    for (const GameObject* child : object.Children()) CollectLeaving(*child);
+    auto it = byObject.find(&object);
+    if (it == byObject.end()) return;
+    for (const ColliderEntry* e : it->second)
+      if (btBroadphaseProxy* proxy = e->inWorld ? e->body->getBroadphaseHandle() : nullptr) leavingProxies.push_back(proxy);
+  }
+
+  // Bodies about to leave: when their pairs are a large share of all pairs (a board cleared, a
+  // scene taken down), all of those pairs go in one walk over the pair cache now, and each body's
+  // removal then finds none left. A few bodies keep the removal of their own pairs as they go.
+  // Nothing else changes here: the bodies stay in the world until their colliders leave it, and
+  // what their removal wakes or ends is done then, as for any removal.
+  void RemoveLeavingPairs(const std::vector<GameObject*>& leaving) {
+    leavingProxies.clear();
+    for (const GameObject* object : leaving) CollectLeaving(*object);
+    if (!pairs.WorthOneWalk(leavingProxies)) return;
+    manifoldsGathered = false;  // their manifolds go
+    pairs.RemovePairsOfAll(leavingProxies, &dispatcher);
+  }
+
+  // Awake bodies whose objects are being removed leave the world at the step's sync, before their
+  // removal steps run (a board cleared between frames, or before the step): when there are many,
+  // their pairs go in one walk first, as in RemoveLeavingPairs.
+  void RemoveLeavingPairsOf(const std::vector<ColliderEntry*>& list) {
+    leavingProxies.clear();
+    for (const ColliderEntry* e : list)
+      if (e->inWorld && e->collider->gameObject()->IsRemoving())
+        if (btBroadphaseProxy* proxy = e->body->getBroadphaseHandle()) leavingProxies.push_back(proxy);
+    if (leavingProxies.empty() || !pairs.WorthOneWalk(leavingProxies)) return;
+    manifoldsGathered = false;
+    pairs.RemovePairsOfAll(leavingProxies, &dispatcher);
   }
 
   static bool IsGround(const ColliderEntry& e) { return e.motion == Motion::Static && !e.trigger; }
@@ -180,7 +220,8 @@ struct PhysicsWorld::Impl {
     stirred.push_back(e.collider->Id().slot);
   }
 
-  void Relist(ColliderEntry& e) {
+  // `noteLeaving`: a body that leaves the awake list is noted for the next step (NoteVelocities).
+  void Relist(ColliderEntry& e, bool noteLeaving = true) {
     const bool wanted = e.inWorld && !e.settled && (e.motion != Motion::Static || e.trigger);
     if (wanted == (e.listedAt >= 0)) return;
     manifoldsGathered = false;  // the pairs to gather change
@@ -195,7 +236,7 @@ struct PhysicsWorld::Impl {
     awake.pop_back();
     e.listedAt = -1;
     e.woke = e.moved = false;
-    leftAwake.emplace_back(e.collider);
+    if (noteLeaving) leftAwake.emplace_back(e.collider);
   }
 
   // The contact manifolds of one body's pairs.
@@ -415,6 +456,7 @@ struct PhysicsWorld::Impl {
     body.updateInertiaTensor();
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(ISLAND_SLEEPING);
+    world.Rest(&body);  // Bullet's passes over moving bodies leave it be
     e.settled = true;
     e.restSteps = 0;
     Relist(e);
@@ -451,7 +493,8 @@ struct PhysicsWorld::Impl {
     e.settled = false;
     e.restSteps = 0;
     Relist(e);
-    ApplySettings(e, e.settings);  // its mass again
+    ApplySettings(e, e.settings);  // its mass again (without, Bullet counts it static)
+    world.Unrest(&body);
   }
 
   void Wake(ColliderEntry& e) {
@@ -670,6 +713,7 @@ struct PhysicsWorld::Impl {
   void SyncForStep(PhysicsWorld* owner) {
     SyncForQuery(owner);
     scratch.assign(awake.begin(), awake.end());  // a sync may take a body off the list
+    RemoveLeavingPairsOf(scratch);
     for (ColliderEntry* e : scratch) Sync(*e, owner);
     const size_t share = std::min(entries.size(), std::max(kRestingSyncMin, entries.size() / kRestingSyncRounds));
     for (size_t i = 0; i < share; ++i) {
@@ -821,6 +865,8 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::BeforeRemovals(const std::vector<GameObject*>& leaving) { impl_->RemoveLeavingPairs(leaving); }
+
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
   impl_->SyncForStep(this);
   impl_->SettleAskedToSleep(this);
@@ -946,6 +992,8 @@ size_t PhysicsWorld::BodyCount() const {
                                            [](const auto& e) { return e->inWorld; }));
 }
 
+size_t PhysicsWorld::PairCount() const { return static_cast<size_t>(impl_->pairs.getNumOverlappingPairs()); }
+
 void PhysicsWorld::Register(Collider& collider) {
   auto entry = std::make_unique<ColliderEntry>();
   entry->collider = &collider;
@@ -965,7 +1013,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   collider.world_ = nullptr;
   collider.entry_ = nullptr;
   if (!e) return;
-  impl_->RemoveFromWorld(*e);
+  impl_->RemoveFromWorld(*e, /*forGood=*/true);
   impl_->subtrees.Forget();
   if (auto it = impl_->byObject.find(collider.gameObject()); it != impl_->byObject.end()) {
     std::erase(it->second, e);
@@ -1001,6 +1049,15 @@ btRigidBody* PhysicsWorld::BodyToChange(const Rigidbody& rb) {
     impl_->MarkWoken(*e);
   }
   return body;
+}
+
+glm::vec3 PhysicsWorld::LinearVelocity(const Rigidbody& rb) {
+  // A settled body lies still whatever changed on it since the last sync (a change wakes it at
+  // rest or rebuilds it): its speed needs no sync, and buried animals read theirs every step.
+  const ColliderEntry* e = rb.gameObject() ? Impl::Primary(*rb.gameObject(), this) : nullptr;
+  if (e && e->settled) return glm::vec3(0.f);
+  btRigidBody* body = BodyOf(rb);
+  return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.f);
 }
 
 bool PhysicsWorld::IsSettled(const Rigidbody& rb) {

@@ -27,6 +27,8 @@ class PhysicsWorld : public AppService {
   ~PhysicsWorld() override;
 
   void PhysicsStep(float fixedDelta) override;
+  // A frame that removes many bodies drops all their pairs in one pass first (see RemoveLeaving).
+  void BeforeRemovals(const std::vector<GameObject*>& leaving) override;
 
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, TriggerInteraction triggers);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, TriggerInteraction triggers);
@@ -39,6 +41,8 @@ class PhysicsWorld : public AppService {
 
   // Colliders in the world (enabled, on active objects).
   size_t BodyCount() const;
+  // Pairs of bodies whose bounds overlap (Bullet's broadphase pairs), as the last sync left them.
+  size_t PairCount() const;
 
   // Called by colliders and rigid bodies.
   void Register(Collider& collider);
@@ -49,6 +53,8 @@ class PhysicsWorld : public AppService {
   btRigidBody* BodyOf(const Rigidbody& rb);
   // The same, for a change of its motion: a settled body wakes first.
   btRigidBody* BodyToChange(const Rigidbody& rb);
+  // The body's speed (zero without a body), brought up to date first unless it is settled.
+  glm::vec3 LinearVelocity(const Rigidbody& rb);
   // Whether the body rests settled on the ground (see physics_world.cpp).
   bool IsSettled(const Rigidbody& rb);
   void ApplyBodySettings(const Rigidbody& rb);

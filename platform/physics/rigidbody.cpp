@@ -35,8 +35,8 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
 }
 
 glm::vec3 Rigidbody::velocity() const {
-  btRigidBody* body = BodyOf(*this);
-  return body ? Glm(body->getLinearVelocity()) : glm::vec3(0.f);
+  PhysicsWorld* world = World();
+  return world ? world->LinearVelocity(*this) : glm::vec3(0.f);
 }
 
 void Rigidbody::SetVelocity(glm::vec3 v) {

@@ -51,9 +51,9 @@ class SpreadBoardLoad : public InstalledGameFixture {
   void TearDown() override { Time::timeScale = 1.f; }
 
   static std::string Stored() { return PlayerPrefs::GetString(SaveManager::kSaveKey); }
-  // Load Game, up to the frame whose end takes the old scene down (the game is held from there).
-  // Time stands in that frame, so a save the old board writes in it changes nothing; the new
-  // scene sets it going again.
+  // Load Game and its first frame, which already takes the old scene down (the game is held from
+  // there). Time is stopped too, so that nothing the old board might still do moves a piece; the
+  // new scene sets it going again.
   void RequestLoad(size_t batch) {
     SaveManager::instance->restoreBatch = batch;
     PlayerPrefs::SetInt(CityBuilderInitializer::kLoadGameKey, 1);
@@ -165,9 +165,9 @@ TEST_F(SpreadBoardLoad, LeavingTheSceneMidLoadWritesNothingAndSavesGoOnAfter) {
   ASSERT_TRUE(app.Loading());
   PlayerPrefs::SetInt(CityBuilderInitializer::kLoadGameKey, 0);
   app.LoadScene("CityBuilder");  // a fresh game instead
-  Step();
-  FinishLoad();
+  Step();  // the half-restored scene goes in this frame
   EXPECT_EQ(Stored(), saved) << "the half-restored board was never saved";
+  FinishLoad();
   EXPECT_FALSE(SaveManager::instance->isLoading);
   EXPECT_FALSE(LoadingTextShown());
   SaveManager::instance->SaveGame();

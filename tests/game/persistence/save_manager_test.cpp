@@ -250,7 +250,8 @@ TEST_F(SaveGameTest, ADelayedSaveOutlivingItsSceneDoesNotOverwriteTheSave) {
   const std::string saved = store->flushedSave;
   const int before = store->saveWrites;
   requester->requestsPerFrame = 1;
-  ASSERT_TRUE(app.LoadScene("Menu"));  // at the end of the frame that asks
+  Frame();  // the delayed save is asked for, due a frame later
+  ASSERT_TRUE(app.LoadScene("Menu"));  // goes before it is due
   LogCapture log;
   Frames(2);
   EXPECT_EQ(app.ActiveScene().name(), "Menu");

@@ -51,22 +51,23 @@ class SpreadLoad : public ::testing::Test {
 
 TEST_F(SpreadLoad, ABigSceneGoesASliceAFrameInItsOrderBeforeTheNextIsBuilt) {
   ASSERT_TRUE(app.LoadScene("Next"));
-  app.Frame(1 / 60.f);
-  // The request's frame did its own work; the 24 objects go 10 a frame from the next one on.
-  EXPECT_EQ(Count("remove"), 0);
-  EXPECT_TRUE(app.Loading());
-  EXPECT_EQ(app.FindObjectsOfType<Piece>().size(), 0u) << "what waits to go is found no more";
-  g_events.clear();
+  // Asked for between frames: the 24 objects go 10 a frame from the very next frame on, which
+  // plays nothing of the scene that goes.
   std::vector<int> removedAfter;
-  for (int frame = 0; frame < 10 && app.Loading(); ++frame) {
+  for (int frame = 0; frame < 10 && (frame == 0 || app.Loading()); ++frame) {
     app.Frame(1 / 60.f);
     removedAfter.push_back(Count("remove"));
+    if (frame == 0) {
+      EXPECT_TRUE(app.Loading());
+      EXPECT_EQ(app.FindObjectsOfType<Piece>().size(), 0u) << "what waits to go is found no more";
+    }
   }
   EXPECT_EQ(removedAfter, (std::vector<int>{5, 10, 12})) << "five pieces of two objects a frame";
-  EXPECT_EQ(Count("update"), 0) << "nothing updates while a scene goes";
+  EXPECT_EQ(Count("update"), 0) << "nothing updates while a scene goes, nor in the request's frame";
   std::vector<std::string> removals;
   for (const std::string& e : g_events)
     if (e.rfind("remove", 0) == 0) removals.push_back(e);
+  ASSERT_EQ(removals.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(removals[static_cast<size_t>(i)], "remove old" + std::to_string(i));
   EXPECT_FALSE(app.Loading());
   EXPECT_EQ(app.ActiveScene().name(), "Next");
@@ -74,6 +75,38 @@ TEST_F(SpreadLoad, ABigSceneGoesASliceAFrameInItsOrderBeforeTheNextIsBuilt) {
   EXPECT_EQ(Count("start new"), 2);
   EXPECT_EQ(Count("update new"), 2);
 }
+
+// A load asked for by the game during a frame (a button's click, an update) lets that frame end as
+// it began; the scene goes from the next frame on. Asked for between frames, the next frame is
+// already the load's: its time stands still and the scene that goes does not update again.
+class LoadAsked : public SpreadLoad, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadAsked, DuringAFrameEndsThatFrameBetweenFramesHoldsTheNext) {
+  const bool duringAFrame = GetParam();
+  if (duringAFrame) {
+    struct Asker : Behaviour<Asker> {
+      void OnUpdate() override { App::Current().LoadScene("Next"); }
+    };
+    app.CreateObject("Asker")->AddComponent<Asker>();  // asks in its first update, in the next frame
+  } else {
+    ASSERT_TRUE(app.LoadScene("Next"));
+  }
+  const float before = Time::time;
+  app.Frame(1 / 60.f);
+  const int updatesInTheRequestsFrame = duringAFrame ? 12 : 0;
+  EXPECT_EQ(Count("update old"), updatesInTheRequestsFrame);
+  EXPECT_EQ(Time::time != before, duringAFrame) << "a held frame's time stands";
+  EXPECT_EQ(Count("remove old"), duringAFrame ? 0 : 5) << "the first slice goes in the held frame";
+  for (int frame = 0; frame < 10 && app.Loading(); ++frame) app.Frame(1 / 60.f);
+  EXPECT_EQ(Count("remove old"), 12);
+  EXPECT_EQ(Count("update old"), updatesInTheRequestsFrame) << "nothing more once the scene goes";
+  EXPECT_EQ(app.ActiveScene().name(), "Next");
+}
+
+INSTANTIATE_TEST_SUITE_P(SpreadLoad, LoadAsked, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("DuringAFrame") : std::string("BetweenFrames");
+                         });
 
 TEST_F(SpreadLoad, ASmallSceneStillGoesAtOnce) {
   app.teardownObjectsPerFrame = 24;

@@ -134,6 +134,33 @@ INSTANTIATE_TEST_SUITE_P(Physics, LeaveInsideCallback,
                          ::testing::Values(LeaveCase{Leave::Remove, 0}, LeaveCase{Leave::RemoveNow, 0},
                                            LeaveCase{Leave::Deactivate, 1}));
 
+// One listener on an object or several: each enabled one hears every step of a resting contact,
+// a disabled one nothing.
+TEST_F(ContactEvents, EachEnabledListenerOfAnObjectHearsItsRestingContact) {
+  struct Case {
+    int listeners;
+    int disabled;  // how many of them, from the first
+  };
+  for (const Case c : {Case{1, 0}, Case{1, 1}, Case{2, 0}, Case{2, 1}, Case{3, 2}}) {
+    GameObject* floor = Floor();
+    GameObject* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, Body::Dynamic);
+    std::vector<Recorder*> logs;
+    for (int i = 0; i < c.listeners; ++i) logs.push_back(crate->AddComponent<Recorder>());
+    for (int i = 0; i < c.disabled; ++i) logs[static_cast<size_t>(i)]->SetEnabled(false);
+    constexpr int kSteps = 60;  // it settles on the way: the contact then stands
+    Steps(kSteps);
+    for (int i = 0; i < c.listeners; ++i) {
+      const bool on = i >= c.disabled;
+      EXPECT_EQ(logs[static_cast<size_t>(i)]->Count("collision enter Floor"), on ? 1 : 0)
+          << c.listeners << " listeners, " << c.disabled << " disabled, listener " << i;
+      EXPECT_EQ(logs[static_cast<size_t>(i)]->Count("collision stay Floor"), on ? kSteps : 0)
+          << c.listeners << " listeners, " << c.disabled << " disabled, listener " << i;
+    }
+    app.RemoveNow(crate);
+    app.RemoveNow(floor);
+  }
+}
+
 TEST_F(ContactEvents, ReactivatedObjectReentersTheWorld) {
   Floor();
   GameObject* zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, Body::Static, true);

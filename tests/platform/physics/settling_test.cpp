@@ -136,6 +136,27 @@ TEST_F(Settling, GameCodeWakesASettledPiece) {
   EXPECT_TRUE(Settled(moved)) << "and settles again";
 }
 
+// A settled piece reads still without being looked over; pushed, it reads the push at once, and one
+// switched to kinematic or moved while settled reads what its new body has.
+TEST_F(Settling, ASettledPieceReadsStillAndAWokenOneItsSpeed) {
+  Floor();
+  GameObject* pushed = Crate("Pushed", {0, 0.5f, 0});
+  GameObject* moved = Crate("Moved", {3, 0.5f, 0});
+  GameObject* switched = Crate("Switched", {-3, 0.5f, 0});
+  Steps(kRestSteps);
+  ASSERT_TRUE(Settled(pushed) && Settled(moved) && Settled(switched));
+  EXPECT_EQ(pushed->GetComponent<Rigidbody>()->velocity(), glm::vec3(0.f));
+
+  pushed->GetComponent<Rigidbody>()->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+  EXPECT_NEAR(pushed->GetComponent<Rigidbody>()->velocity().x, 3.f, 1e-4f);
+  moved->transform().SetPosition({3, 2, 0});
+  EXPECT_EQ(moved->GetComponent<Rigidbody>()->velocity(), glm::vec3(0.f)) << "woken at rest";
+  switched->GetComponent<Rigidbody>()->isKinematic = true;
+  EXPECT_EQ(switched->GetComponent<Rigidbody>()->velocity(), glm::vec3(0.f));
+  Steps(1);
+  EXPECT_LT(moved->GetComponent<Rigidbody>()->velocity().y, 0.f) << "and falls";
+}
+
 TEST_F(Settling, PiecesFallWhenTheirGroundGoesOrWhatHeldThemIsTakenAway) {
   GameObject* ledge = Box("Ledge", {0, -0.5f, 0}, {4, 1, 4});
   GameObject* crate = Crate("Crate", {0, 0.5f, 0});
