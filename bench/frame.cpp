@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/sdl/desktop_runtime.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/ui_fonts.h"
+#include "platform/sdl/ui_painter.h"
 #include "platform/store/preference_store.h"
 
 namespace {
@@ -61,29 +63,39 @@ void BM_DesktopFrame(benchmark::State& state) {
     return;
   }
   const int rebuildsBefore = desktop.runtime->fonts().rebuildCount();
-  double game = 0.0, draw = 0.0, board = 0.0, interface = 0.0, swap = 0.0;
+  double game = 0.0, draw = 0.0, board = 0.0, gather = 0.0, interface = 0.0, paint = 0.0, swap = 0.0;
   const double cpuBefore = ProcessCpuSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
   for (auto _ : state) {
     desktop.runtime->Frame(1.f / 60.f);
     game += desktop.runtime->lastFrameTimes().gameSeconds;
     draw += desktop.runtime->lastFrameTimes().drawSeconds;
     board += desktop.runtime->renderer().stats().seconds;
+    gather += desktop.runtime->renderer().stats().gatherSeconds;
     interface += desktop.runtime->lastFrameTimes().interfaceSeconds;
+    paint += desktop.runtime->lastFrameTimes().paintSeconds;
     swap += std::max(0.0, desktop.runtime->lastFrameTimes().swapSeconds);
   }
   // Where the frame goes: the game's own step, and drawing (board, interface, swap).
   double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   // Every thread's CPU (the software renderer rasterizes on threads of its own): what the cores
   // must afford, steadier than the rate on a loaded machine.
-  state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpuBefore) / frames;
+  const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+  state.counters["cpu_ms"] = 1000.0 * cpuSeconds / frames;
+  // Cores kept busy on average: on two cores of its own the frame keeps about two busy; far fewer
+  // while its frames took longer means other work had the cores (or the frame waited).
+  state.counters["cores_busy"] = cpuSeconds / std::max(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count(), 1e-9);
   state.counters["game_ms"] = 1000.0 * game / frames;
   state.counters["draw_ms"] = 1000.0 * draw / frames;
   state.counters["board_ms"] = 1000.0 * board / frames;  // the part of draw_ms in SceneRenderer::Render
+  state.counters["gather_ms"] = 1000.0 * gather / frames;  // ... before its first GL call: the draw items
   // The rest of draw_ms: painting and submitting the interface, and the swap. A software renderer
   // turns the frame's triangles into pixels when the frame is flushed, mostly inside the swap.
   state.counters["ui_ms"] = 1000.0 * interface / frames;
+  state.counters["paint_ms"] = 1000.0 * paint / frames;  // ... of it walking the canvases into ImGui's lists
   state.counters["swap_ms"] = 1000.0 * swap / frames;
   state.counters["ui_vertices"] = desktop.runtime->lastFrameTimes().interfaceVertices;
+  state.counters["ui_bar_quads"] = desktop.runtime->painter().stats().batchedRects;
   // CB_BENCH_SHOT=path.png keeps the crowded board's picture to look at.
   if (const char* shot = std::getenv("CB_BENCH_SHOT")) desktop.runtime->Screenshot(shot);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cstdint>
 
-#include "platform/core/freed_memory.h"
 #include "platform/core/log.h"
 #include "platform/core/process_wide.h"
 #include "platform/core/time.h"
@@ -33,7 +32,6 @@ App::App()
       templates_(std::make_unique<Scene>("Templates", -1, SceneRole::Templates)) {
   assert(!g_current && "only one App runs at a time");
   g_current = this;
-  ReturnLargeFreedBlocks();
   Time::Reset();
   RoutineClock::frame = 0;
   RoutineClock::scaledTime = 0;

@@ -12,6 +12,12 @@ auto FindNamed(V& list, const std::string& name) {
 
 Material::Material(std::string shaderKey, glm::vec4 color) : shader(std::move(shaderKey)) { SetColor(kColor, color); }
 
+const glm::vec4* Material::FindColor(std::string_view name) const {
+  for (const auto& [key, value] : colors_)
+    if (key == name) return &value;
+  return nullptr;
+}
+
 bool Material::HasColor(const std::string& name) const { return FindNamed(colors_, name) != colors_.end(); }
 
 glm::vec4 Material::GetColor(const std::string& name) const {

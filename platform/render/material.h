@@ -2,6 +2,7 @@
 // A look: a shader key the renderer understands plus named colour and float properties. Renderers
 // hold their own copies, so changing one object's outline never touches its template or siblings.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Material {
   std::string shader = kStandardShader;
 
   bool HasColor(const std::string& name) const;
+  // The property, or null when absent: one search, and no string made for a literal name (the
+  // renderer asks each piece's material every frame).
+  const glm::vec4* FindColor(std::string_view name) const;
   // Opaque white when the property is absent.
   glm::vec4 GetColor(const std::string& name) const;
   // Adds the property when absent.

@@ -1,6 +1,7 @@
 #include "platform/render/render_queries.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -19,24 +20,29 @@ uint32_t FlagsOf(const Animator& animator) {
   return flags;
 }
 
+void Animate(MeshDrawItem& item, const Animator& animator) {
+  item.animator = &animator;
+  item.animation = FlagsOf(animator);
+  item.animationTime = animator.animationTime;
+}
+
 void AddMesh(const MeshRenderer& r, const glm::mat4& world, const Animator* animator, DrawList& out) {
   MeshDrawItem& item = out.meshes.emplace_back();
   item.mesh = &r.mesh;
   item.world = world;
   item.castShadows = r.castShadows;
   item.renderer = &r;
-  if (!r.materials.empty()) item.baseColor = r.materials.front().color();
+  if (!r.materials.empty()) {
+    const glm::vec4* color = r.materials.front().FindColor(Material::kColor);
+    item.baseColor = color ? *color : glm::vec4(1.f);
+  }
   for (const Material& m : r.materials)
-    if (m.HasColor(Material::kOutlineColor)) {
-      item.outlineColor = m.GetColor(Material::kOutlineColor);
+    if (const glm::vec4* outline = m.FindColor(Material::kOutlineColor)) {
+      item.outlineColor = *outline;
       item.hasOutline = true;
       break;
     }
-  if (animator) {
-    item.animator = animator;
-    item.animation = FlagsOf(*animator);
-    item.animationTime = animator->animationTime;
-  }
+  if (animator) Animate(item, *animator);
 }
 
 void AddLine(const LineRenderer& r, const glm::mat4& world, DrawList& out) {
@@ -57,17 +63,29 @@ void AddLine(const LineRenderer& r, const glm::mat4& world, DrawList& out) {
 enum class Kind : uint8_t { kOther, kMesh, kLine, kAnimator };
 
 // What a component is to the walk, decided by a cast once per dynamic type: a failed cast per
-// component per frame was most of the walk.
+// component per frame was most of the walk. A small table in front of the map answers the
+// handful of types a board holds without hashing.
 Kind KindOf(const Component& c) {
+  struct Seen {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::kOther;
+  };
+  thread_local Seen recent[64];
   thread_local std::unordered_map<const std::type_info*, Kind> kinds;
   const std::type_info* type = &typeid(c);
+  Seen& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+  if (slot.type == type) return slot.kind;
   auto it = kinds.find(type);
-  if (it != kinds.end()) return it->second;
+  if (it != kinds.end()) {
+    slot = {type, it->second};
+    return it->second;
+  }
   Kind kind = dynamic_cast<const MeshRenderer*>(&c)   ? Kind::kMesh
               : dynamic_cast<const LineRenderer*>(&c) ? Kind::kLine
               : dynamic_cast<const Animator*>(&c)     ? Kind::kAnimator
                                                       : Kind::kOther;
   kinds.emplace(type, kind);
+  slot = {type, kind};
   return kind;
 }
 
@@ -76,18 +94,24 @@ Kind KindOf(const Component& c) {
 void Walk(const GameObject& object, const glm::mat4& parentWorld, const Animator* inherited, DrawList& out) {
   if (!object.activeSelf() || object.IsRemoving()) return;
   glm::mat4 world = parentWorld * object.transform().LocalMatrix();
-  const Animator* animator = inherited;
-  for (const auto& c : object.Components())
-    if (KindOf(*c) == Kind::kAnimator && c->enabled()) animator = static_cast<const Animator*>(c.get());
+  // One look at each component: the object's own animator (its last enabled one) may come after
+  // its renderers, so theirs is filled in once the object's components are all seen.
+  const Animator* own = nullptr;
+  const size_t firstMesh = out.meshes.size();
   for (const auto& c : object.Components()) {
     Kind kind = KindOf(*c);
-    if (kind == Kind::kOther || kind == Kind::kAnimator || !c->enabled()) continue;
-    if (kind == Kind::kMesh) {
-      AddMesh(*static_cast<const MeshRenderer*>(c.get()), world, animator, out);
+    if (kind == Kind::kOther || !c->enabled()) continue;
+    if (kind == Kind::kAnimator) {
+      own = static_cast<const Animator*>(c.get());
+    } else if (kind == Kind::kMesh) {
+      AddMesh(*static_cast<const MeshRenderer*>(c.get()), world, nullptr, out);
     } else {
       AddLine(*static_cast<const LineRenderer*>(c.get()), world, out);
     }
   }
+  const Animator* animator = own ? own : inherited;
+  if (animator)
+    for (size_t i = firstMesh; i < out.meshes.size(); ++i) Animate(out.meshes[i], *animator);
   for (const GameObject* child : object.Children()) Walk(*child, world, animator, out);
 }
 

@@ -132,7 +132,9 @@ void DesktopRuntime::PumpEvents() {
 }
 
 void DesktopRuntime::DrawInterface() {
+  const double paintStart = Clock();
   painter_->Paint();
+  lastFrame_.paintSeconds = Clock() - paintStart;
   overlayCovering_ = overlay_ && overlay_->Draw();
   inspector_->Draw(app_);
   ImGui::Render();

@@ -28,6 +28,7 @@ struct FrameTimes {
   double drawSeconds = 0.0;
   double swapSeconds = 0.0;  // -1: nothing was swapped (a resting frame kept the picture)
   double interfaceSeconds = 0.0;  // painting and submitting the interface (bars, labels, HUD)
+  double paintSeconds = 0.0;      // ... of it painting (walking the canvases into draw lists)
   int interfaceVertices = 0;      // the interface's triangles' corners this frame
 };
 
@@ -73,6 +74,7 @@ class DesktopRuntime {
 
   SdlWindow& window() { return *window_; }
   SceneRenderer& renderer() { return *renderer_; }
+  UiPainter& painter() { return *painter_; }
   UiFonts& fonts() { return *fonts_; }
   Inspector& inspector() { return *inspector_; }
   const FrameTimes& lastFrameTimes() const { return lastFrame_; }

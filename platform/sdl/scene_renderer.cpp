@@ -77,12 +77,12 @@ float ChopOf(float t) { return (0.5f + 0.5f * std::sin(t * 7.f)) * 0.35f; }
 // Meshes are made at one size per key; kinds that share a key (a twig of wood and a fallen log,
 // a rabbit and a wolf) are fitted to their own collider. The floor spreads over its ground box and
 // a key without a mesh becomes a box of the collider's size.
-glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key) {
+glm::mat4 FitToCollider(const MeshRenderer& renderer, const std::string& key, bool knownKey, float restDepth) {
   glm::vec3 size, centre;
   if (!ColliderBox(*renderer.gameObject(), size, centre)) return glm::mat4(1.f);
   if (key == "floor") return glm::scale(glm::mat4(1.f), glm::vec3(size.x, 1.f, size.z));
-  if (!IsKnownMeshKey(key)) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
-  float nominal = 2.f * MeshRestDepth(key);
+  if (!knownKey) return glm::scale(glm::translate(glm::mat4(1.f), centre), size);
+  float nominal = 2.f * restDepth;
   if (nominal <= 0.f) return glm::mat4(1.f);
   float k = std::clamp(size.y / nominal, 0.4f, 2.5f);
   if (std::abs(k - 1.f) < 0.02f) return glm::mat4(1.f);
@@ -99,6 +99,7 @@ void SceneRenderer::ReleaseGpuResources() {
   if (!ready_ && !lit_) return;
   ready_ = false;
   failed_ = true;
+  memos_.clear();  // they point at the meshes
   for (auto& meshes : meshes_) meshes.clear();
   blobShadows_.reset();
   sprites_.reset();
@@ -117,7 +118,7 @@ void SceneRenderer::ReleaseGpuResources() {
 void SceneRenderer::SetLooks(std::map<std::string, MeshLook> byName, std::map<std::string, MeshLook> byMesh) {
   looksByName_ = std::move(byName);
   looksByMesh_ = std::move(byMesh);
-  lookCache_.clear();
+  memos_.clear();
 }
 
 void SceneRenderer::EnsureReady() {
@@ -254,7 +255,30 @@ void SceneRenderer::FitShadowMap(const DrawList& list) {
 }
 
 glm::mat4 SceneRenderer::ModelOf(const MeshDrawItem& item) {
-  return item.renderer ? item.world * FitToCollider(*item.renderer, *item.mesh) : item.world;
+  if (!item.renderer) return item.world;
+  const std::string& key = *item.mesh;
+  return item.world * FitToCollider(*item.renderer, key, IsKnownMeshKey(key), MeshRestDepth(key));
+}
+
+SceneRenderer::ItemMemo* SceneRenderer::MemoOf(const MeshDrawItem& item) {
+  if (!item.renderer) return nullptr;
+  ItemMemo& memo = memos_[item.renderer];
+  if (memo.batch && memo.key == *item.mesh) return &memo;
+  // New, or its key changed (a renderer reborn at the same address, too): look it all up again.
+  memo = ItemMemo{};
+  memo.key = *item.mesh;
+  memo.knownKey = IsKnownMeshKey(memo.key);
+  memo.restDepth = MeshRestDepth(memo.key);
+  memo.meshes[static_cast<int>(MeshDetail::Full)] = &MeshFor(memo.key);
+  memo.batch = &batches_[memo.key];
+  return &memo;
+}
+
+GpuMesh& SceneRenderer::MeshOf(const MeshDrawItem& item, const Placement& at, MeshDetail detail) {
+  if (!at.memo) return MeshFor(*item.mesh, detail);
+  GpuMesh*& mesh = at.memo->meshes[static_cast<int>(detail)];
+  if (!mesh) mesh = &MeshFor(*item.mesh, detail);
+  return *mesh;
 }
 
 void SceneRenderer::PlaceItems(const DrawList& list) {
@@ -262,11 +286,15 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
   placements_.resize(list.meshes.size());
   groundY_ = 0.f;
   int seen = 0;
+  // Forget the renderers long gone.
+  if (memos_.size() > 2 * list.meshes.size() + 64) memos_.clear();
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     Placement& at = placements_[i];
-    at.model = ModelOf(item);
-    const GpuMesh& mesh = MeshFor(*item.mesh);
+    at.memo = MemoOf(item);
+    at.model = at.memo ? item.world * FitToCollider(*item.renderer, at.memo->key, at.memo->knownKey, at.memo->restDepth)
+                       : item.world;
+    const GpuMesh& mesh = MeshOf(item, at, MeshDetail::Full);
     at.centre = glm::vec3(at.model * glm::vec4(mesh.boundsCentre(), 1.f));
     // A little spare for the walk hop and the working swing.
     at.radius = mesh.boundsRadius() * LongestAxis(at.model) * 1.15f + 0.05f;
@@ -292,43 +320,43 @@ void SceneRenderer::PlaceItems(const DrawList& list) {
 
 const MeshLook* SceneRenderer::LookOf(const MeshDrawItem& item) {
   if (item.renderer) {
-    // Remembered per renderer; the name is compared again so a renamed object or a renderer
-    // reborn at the same address looks itself up afresh.
-    const std::string& name = item.renderer->gameObject()->name;
-    auto cached = lookCache_.find(item.renderer);
-    if (cached != lookCache_.end() && cached->second.name == name) {
-      if (cached->second.look) return cached->second.look;
-    } else {
-      std::string kind = name;
-      if (size_t cut = kind.find(" (Clone)"); cut != std::string::npos) kind.resize(cut);
-      auto byName = looksByName_.find(kind);
-      const MeshLook* look = byName != looksByName_.end() ? &byName->second : nullptr;
-      lookCache_[item.renderer] = {name, look};
-      if (look) return look;
-    }
+    std::string kind = item.renderer->gameObject()->name;
+    if (size_t cut = kind.find(" (Clone)"); cut != std::string::npos) kind.resize(cut);
+    if (auto byName = looksByName_.find(kind); byName != looksByName_.end()) return &byName->second;
   }
   auto byMesh = looksByMesh_.find(*item.mesh);
   return byMesh != looksByMesh_.end() ? &byMesh->second : nullptr;
 }
 
-MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const glm::mat4& model) {
+MeshInstance SceneRenderer::InstanceOf(const MeshDrawItem& item, const Placement& at) {
   MeshInstance inst;
   const Material* material =
       item.renderer && !item.renderer->materials.empty() ? &item.renderer->materials.front() : nullptr;
-  const MeshLook* look = LookOf(item);
-  inst.color = material && material->HasColor(Material::kColor) ? item.baseColor : look ? look->color : item.baseColor;
-  if (material && material->HasColor(kAccentColor)) {
-    inst.accent = material->GetColor(kAccentColor);
+  // Remembered per renderer; the name is compared again so a renamed object looks itself up afresh.
+  const MeshLook* look = nullptr;
+  if (at.memo) {
+    const std::string& name = item.renderer->gameObject()->name;
+    if (at.memo->name != name || at.memo->name.empty()) {
+      at.memo->name = name;
+      at.memo->look = LookOf(item);
+    }
+    look = at.memo->look;
+  } else {
+    look = LookOf(item);
+  }
+  inst.color = material && material->FindColor(Material::kColor) ? item.baseColor : look ? look->color : item.baseColor;
+  if (const glm::vec4* accent = material ? material->FindColor(kAccentColor) : nullptr) {
+    inst.accent = *accent;
   } else if (look && look->hasAccent) {
     inst.accent = look->accent;
   } else {
     inst.accent = glm::vec4(glm::vec3(inst.color) * 0.7f, 1.f);
   }
   float t = static_cast<float>(std::fmod(Time::time, 1000.0)) + PhaseOf(item.renderer);
-  glm::mat4 placed = model;
-  if (item.animation & (kAnimWalk | kAnimWorking)) {
-    const GpuMesh& mesh = MeshFor(*item.mesh, detail_);
-    if (item.animation & kAnimWalk) placed = model * WalkOf(t, mesh.baseY(), mesh.height());
+  glm::mat4 placed = at.model;
+  if (item.animation & kAnimWalk) {
+    const GpuMesh& mesh = MeshOf(item, at, detail_);
+    placed = at.model * WalkOf(t, mesh.baseY(), mesh.height());
   }
   inst.SetModel(placed);
   inst.color.w = (item.animation & kAnimWorking) ? ChopOf(t) : 0.f;
@@ -365,8 +393,6 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
   // A view crowded enough for pictures shows little ground between them, and thousands of blended
   // discs under them cost more than the pictures themselves: no blobs there.
   const bool blobs = crowded_ && sunUp_ && !spriteView_;
-  // Forget the looks of renderers long gone.
-  if (lookCache_.size() > 2 * list.meshes.size() + 64) lookCache_.clear();
   for (size_t i = 0; i < list.meshes.size(); ++i) {
     const MeshDrawItem& item = list.meshes[i];
     const Placement& at = placements_[i];
@@ -375,8 +401,8 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
       ++stats_.culled;
       continue;
     }
-    Batch& batch = batches_[*item.mesh];
-    MeshInstance inst = InstanceOf(item, at.model);
+    Batch& batch = at.memo ? *at.memo->batch : batches_[*item.mesh];
+    MeshInstance inst = InstanceOf(item, at);
     if (item.renderer == nullptr && *item.mesh == "floor") {
       inst.accent = glm::vec4(0.55f, 0.38f, 0.24f, 1.f);  // the board's earthen rim
     } else if (item.renderer == nullptr) {
@@ -394,7 +420,7 @@ void SceneRenderer::BuildBatches(const DrawList& list) {
     }
     if (blobs && item.castShadows) {
       // Under the object, on the board; none for what has fallen below it.
-      const GpuMesh& mesh = MeshFor(*item.mesh);
+      const GpuMesh& mesh = MeshOf(item, at, MeshDetail::Full);
       float bottom = at.centre.y - at.radius;
       if (bottom < groundY_ - 0.5f) continue;
       float r = mesh.footprintRadius() * LongestAxis(at.model) * 1.1f;
@@ -633,6 +659,7 @@ void SceneRenderer::Render() {
   stats_.coarse = detail_ != MeshDetail::Full;
   stats_.detail = detail_;
   HashPicture(list_);
+  stats_.gatherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (mayReuse_ && drawnValid_ && pictureHash_ == drawnHash_) {
     skipped_ = true;  // the picture on screen is this one already
   } else {

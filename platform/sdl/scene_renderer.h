@@ -47,6 +47,7 @@ struct RenderStats {
   bool coarse = false;  // coarse or tiny meshes this frame
   MeshDetail detail = MeshDetail::Full;
   double seconds = 0.0;  // spent in Render (submitting; a software renderer also shades vertices here)
+  double gatherSeconds = 0.0;  // ... of it collecting, placing, batching and sorting the draw items
 };
 
 class SceneRenderer : public AppService {
@@ -97,8 +98,20 @@ class SceneRenderer : public AppService {
     std::vector<MeshInstance> lit, shadow, outline;
     const SpriteAtlas::Sprite* sprite = nullptr;  // drawn as pictures this frame
   };
+  // What a piece's renderer needs looked up by name (its mesh, batch and look), remembered from
+  // frame to frame and looked up again when its mesh key or its object's name changes.
+  struct ItemMemo {
+    std::string key;   // the mesh key when remembered
+    std::string name;  // the object's name when its look was looked up
+    const MeshLook* look = nullptr;
+    GpuMesh* meshes[3] = {nullptr, nullptr, nullptr};  // by MeshDetail, made when first asked for
+    Batch* batch = nullptr;
+    bool knownKey = false;
+    float restDepth = 0.f;
+  };
   // Where one draw item stands this frame.
   struct Placement {
+    ItemMemo* memo = nullptr;  // null for the scenery the renderer adds
     glm::mat4 model{1.f};
     glm::vec3 centre{0.f};
     float radius = 0.f;
@@ -109,8 +122,10 @@ class SceneRenderer : public AppService {
   void AddScenery(DrawList& list);
   void PlaceItems(const DrawList& list);
   void BuildBatches(const DrawList& list);
-  MeshInstance InstanceOf(const MeshDrawItem& item, const glm::mat4& model);
+  MeshInstance InstanceOf(const MeshDrawItem& item, const Placement& at);
   const MeshLook* LookOf(const MeshDrawItem& item);
+  ItemMemo* MemoOf(const MeshDrawItem& item);
+  GpuMesh& MeshOf(const MeshDrawItem& item, const Placement& at, MeshDetail detail);
   GpuMesh& MeshFor(const std::string& key, MeshDetail detail = MeshDetail::Full);
   void ComputeView();
   void ComputeSun();
@@ -136,11 +151,7 @@ class SceneRenderer : public AppService {
   std::map<std::string, std::unique_ptr<GpuMesh>> meshes_[3];  // by MeshDetail
   std::map<std::string, Batch> batches_;
   std::map<std::string, MeshLook> looksByName_, looksByMesh_;
-  struct CachedLook {
-    std::string name;  // the object's name when looked up
-    const MeshLook* look = nullptr;
-  };
-  std::unordered_map<const MeshRenderer*, CachedLook> lookCache_;
+  std::unordered_map<const MeshRenderer*, ItemMemo> memos_;
   DrawList list_;
   std::vector<Placement> placements_;
   std::vector<glm::vec4> blobs_;

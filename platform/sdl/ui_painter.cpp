@@ -12,6 +12,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/idle_detector.h"
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -62,7 +63,21 @@ struct Frame {
   float toImGui = 1.f;       // drawable pixels -> ImGui units
   float pixelsPerUnit = 1.f;  // canvas units -> drawable pixels
   bool worldSpace = false;
+  WorldBarBatch* bars = nullptr;  // world canvases' plain rectangles go here when it can draw them
 };
+
+void FillRect(const Frame& f, ImVec2 a, ImVec2 b, ImU32 color, float rounding) {
+  if (f.bars) {
+    f.bars->Add(a.x, a.y, b.x, b.y, color, rounding);
+  } else {
+    f.draw->AddRectFilled(a, b, color, rounding);
+  }
+}
+
+// Anything ImGui draws itself goes after the rectangles queued before it.
+void FlushBars(const Frame& f) {
+  if (f.bars) f.bars->Flush(*f.draw);
+}
 
 void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 color) {
   if (color.a <= 0.003f || r.width <= 0.f || r.height <= 0.f) return;
@@ -73,15 +88,18 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
   if (w <= 0.f) return;
   ImU32 col = ToImColor(color);
   if (Contains(image.sprite, "knob") || Contains(image.sprite, "circle")) {
+    FlushBars(f);
     f.draw->AddCircleFilled(ImVec2(a.x + w * 0.5f, a.y + h * 0.5f), std::min(w, h) * 0.5f, col, 24);
     return;
   }
   const float ink[4] = {color.r, color.g, color.b, color.a};
   if (IsIcon(image.sprite)) {
+    FlushBars(f);
     PaintIcon(*f.draw, image.sprite, a, b, ink);
     return;
   }
   if (Contains(image.sprite, "check")) {
+    FlushBars(f);
     PaintIcon(*f.draw, "check_mark", a, b, ink);
     return;
   }
@@ -91,11 +109,12 @@ void PaintImage(const Frame& f, const Image& image, const Rect& r, glm::vec4 col
   if (f.worldSpace) {
     // Bars over the board keep a dark rim, so they read over grass, straw and water alike.
     const float rim = std::max(1.f, 1.5f * s);
-    f.draw->AddRectFilled(ImVec2(a.x - rim, a.y - rim), ImVec2(b.x + rim, b.y + rim), ToImColor({0.05f, 0.04f, 0.03f, 0.7f * color.a}),
-                          rounding + rim);
+    FillRect(f, ImVec2(a.x - rim, a.y - rim), ImVec2(b.x + rim, b.y + rim), ToImColor({0.05f, 0.04f, 0.03f, 0.7f * color.a}),
+             rounding + rim);
   }
-  f.draw->AddRectFilled(a, b, col, rounding);
+  FillRect(f, a, b, col, rounding);
   if (IsButtonFace(image.sprite)) {
+    FlushBars(f);
     // The face takes the upper part of the button; its caption sits below.
     const float face[4] = {0.22f, 0.15f, 0.08f, color.a};
     float inset = h * 0.1f;
@@ -107,6 +126,7 @@ void PaintText(const Frame& f, UiFonts& fonts, const Text& text, const Rect& r, 
   const std::string& s = text.text();
   if (s.empty() || color.a <= 0.003f) return;
   if (text.fontSize <= 0.f) return;
+  FlushBars(f);
   float size = text.DrawnPixelSize(f.pixelsPerUnit) * f.toImGui;
   // Baked at the drawable pixel size, not ImGui's units, so high-DPI text is sharp too.
   ImFont* font = fonts.FaceFor(s, size / f.toImGui);
@@ -234,8 +254,13 @@ struct CanvasWalk {
 
 }  // namespace
 
+UiPainter::UiPainter(UiFonts& fonts) : fonts_(fonts) {
+  if (!bars_.Build()) Log::Warning("interface: no batched bars on this GPU; ImGui draws them");
+}
+
 void UiPainter::Paint() {
   stats_ = {};
+  bars_.Begin();
   ImGuiIO& io = ImGui::GetIO();
   Frame f;
   f.draw = ImGui::GetBackgroundDrawList();
@@ -248,6 +273,8 @@ void UiPainter::Paint() {
     const GameObject& root = *canvas->gameObject();
     if (!root.ActiveInHierarchy() || root.IsRemoving()) continue;
     f.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+    if (!f.worldSpace) bars_.Flush(*f.draw);  // the bars lie under every screen canvas
+    f.bars = f.worldSpace && bars_.ready() && batchBars ? &bars_ : nullptr;
     // Bars and marks over the board are small and many: filled shapes without the soft fringe
     // take half the vertices (a village of thousands shows thousands of them).
     f.draw->Flags = f.worldSpace ? smooth & ~ImDrawListFlags_AntiAliasedFill : smooth;
@@ -269,6 +296,8 @@ void UiPainter::Paint() {
     float parentAlpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.f;
     walk.Object(root, &rootRect, rootRect, parentAlpha);
   }
+  bars_.Flush(*f.draw);
+  stats_.batchedRects = bars_.rectangles();
   f.draw->Flags = smooth;
   stats_.pictureHash = picture.value();
 }

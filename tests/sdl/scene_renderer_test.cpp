@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 #include <glm/gtc/quaternion.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
@@ -226,6 +227,62 @@ TEST_F(SceneRendererTest, ACrowdDrawsEveryPieceAsAPictureInItsOwnColoursAndShape
   EXPECT_GT(compared, static_cast<int>(placed.size()) * 3 / 4);
   glm::vec3 floorNow = Pixel(ScreenOf({-7.9f, 0.f, 4.8f}).x, ScreenOf({-7.9f, 0.f, 4.8f}).y);
   EXPECT_LT(glm::length(floorNow - bareFloor), 0.05f) << "no square around a picture";
+}
+
+}  // namespace
+}  // namespace cb::test
+
+namespace cb::test {
+namespace {
+
+// The renderer remembers what it looked up for each piece from frame to frame: whatever changes
+// between two frames must show in the second.
+TEST_F(SceneRendererTest, APieceChangedAfterAFrameIsDrawnAsItNowIs) {
+  enum class Change { Moved, Removed, Tinted, OtherMesh, Renamed };
+  struct Case {
+    Change change;
+    const char* what;
+  };
+  const Case cases[] = {{Change::Moved, "moved"}, {Change::Removed, "removed"}, {Change::Tinted, "tinted"},
+                        {Change::OtherMesh, "given another mesh"}, {Change::Renamed, "renamed to a kind with a look"}};
+  const glm::vec4 red{0.9f, 0.1f, 0.1f, 1.f};
+  // The renamed piece has no colour of its own: its look comes from its kind's name.
+  std::map<std::string, MeshLook> byName;
+  byName["Bluebell"].color = {0.1f, 0.2f, 0.95f, 1.f};
+  runtime->renderer().SetLooks(byName, {});
+  std::vector<MeshRenderer*> pieces;
+  auto spot = [](size_t i, float z) { return glm::vec3(-4.f + 2.f * static_cast<float>(i), MeshRestDepth("tree"), z); };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    MeshRenderer* piece = Element("tree", spot(i, -1.f), red);
+    if (cases[i].change == Change::Renamed) piece->materials.front() = Material();
+    pieces.push_back(piece);
+  }
+  auto redAt = [&](glm::vec3 world) {
+    glm::vec3 c = Pixel(ScreenOf(world).x, ScreenOf(world).y);
+    return c.r > c.g + 0.3f && c.r > c.b + 0.3f;
+  };
+  DrawFrame();
+  for (size_t i = 0; i < std::size(cases); ++i)
+    if (cases[i].change != Change::Renamed) ASSERT_TRUE(redAt(spot(i, -1.f))) << cases[i].what << "; " << shotPath;
+
+  // The top of the tree, well above where a berry would reach.
+  auto high = [&](size_t i) { return spot(i, -1.f) + glm::vec3(0.f, 0.8f * MeshRestDepth("tree"), 0.f); };
+  ASSERT_TRUE(redAt(high(3))) << shotPath;
+  pieces[0]->transform().SetPosition(spot(0, 2.f));
+  app->Remove(pieces[1]->gameObject());
+  pieces[2]->material().SetColor(glm::vec4(0.1f, 0.2f, 0.95f, 1.f));
+  pieces[3]->mesh = "berry";
+  pieces[4]->gameObject()->name = "Bluebell";
+  runtime->Frame(1.f / 60.f);
+  DrawFrame();
+  EXPECT_FALSE(redAt(spot(0, -1.f))) << cases[0].what << ": gone from where it was; " << shotPath;
+  EXPECT_TRUE(redAt(spot(0, 2.f))) << cases[0].what << ": where it is now";
+  EXPECT_FALSE(redAt(spot(1, -1.f))) << cases[1].what;
+  glm::vec3 tinted = Pixel(ScreenOf(spot(2, -1.f)).x, ScreenOf(spot(2, -1.f)).y);
+  EXPECT_GT(tinted.b, tinted.r + 0.2f) << cases[2].what;
+  EXPECT_FALSE(redAt(high(3))) << cases[3].what << ": a berry is low";
+  glm::vec3 renamed = Pixel(ScreenOf(spot(4, -1.f)).x, ScreenOf(spot(4, -1.f)).y);
+  EXPECT_GT(renamed.b, renamed.r + 0.2f) << cases[4].what;
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ TEST(Material, NamedColoursAndFloats) {
   EXPECT_TRUE(m.HasColor("_OutlineColor"));
   EXPECT_EQ(m.GetColor("_OutlineColor"), glm::vec4(1, 1, 1, 1));
 
+  // FindColor answers as HasColor and GetColor do, and its value follows a later change.
+  ASSERT_NE(m.FindColor(Material::kOutlineColor), nullptr);
+  EXPECT_EQ(*m.FindColor(Material::kOutlineColor), glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(m.FindColor("_AccentColor"), nullptr);
+  EXPECT_EQ(m.FindColor("_Outline"), nullptr) << "a prefix is not the name";
+  m.SetColor(glm::vec4(0.1f, 0.2f, 0.3f, 1.f));
+  EXPECT_EQ(*m.FindColor(Material::kColor), glm::vec4(0.1f, 0.2f, 0.3f, 1.f));
+
   EXPECT_FALSE(m.HasFloat("_Outline"));
   EXPECT_EQ(m.GetFloat("_Outline"), 0.f);
   m.SetFloat("_Outline", 0.03f);

@@ -100,3 +100,30 @@ TEST(Light, SunIsFirstEnabledDirectionalLight) {
 }
 
 }  // namespace cb
+
+namespace cb {
+
+// A renderer takes the last enabled animator of its own object, wherever it stands among the
+// object's components, else the nearest one above.
+TEST(RenderQueries, ARendererTakesItsObjectsAnimatorBeforeOrAfterIt) {
+  App app;
+  GameObject* parent = app.CreateObject("parent");
+  parent->AddComponent<Animator>()->SetBool(Animator::kWalk, true);
+  GameObject* after = Mesh(app, "after", glm::vec3(0), parent);  // its animator added after its renderer
+  Animator* own = after->AddComponent<Animator>();
+  own->SetBool(Animator::kIsWorking, true);
+  GameObject* disabled = Mesh(app, "disabled-own", glm::vec3(0), parent);
+  disabled->AddComponent<Animator>()->SetEnabled(false);
+  Mesh(app, "inherits", glm::vec3(0), parent);
+
+  DrawList list = RenderQueries::Collect(app);
+  ASSERT_EQ(Keys(list), (std::vector<std::string>{"after", "disabled-own", "inherits"}));
+  EXPECT_EQ(list.meshes[0].animator, own);
+  EXPECT_EQ(list.meshes[0].animation, static_cast<uint32_t>(kAnimWorking));
+  for (size_t i : {1u, 2u}) {
+    EXPECT_EQ(list.meshes[i].animator, parent->GetComponent<Animator>()) << list.meshes[i].mesh;
+    EXPECT_EQ(list.meshes[i].animation, static_cast<uint32_t>(kAnimWalk));
+  }
+}
+
+}  // namespace cb
