@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/apart_pairs.h"
 #include "platform/physics/awake_pair_dispatcher.h"
 #include "platform/physics/collider_entry.h"
 #include "platform/physics/contact_tracker.h"
@@ -274,6 +275,7 @@ struct PhysicsWorld::Impl {
   void DispatchAwakePairs(const AwakePairDispatcher::PairVisit& visit) {
     stepManifolds.clear();
     ForAwakePairs([&](btBroadphasePair& pair) {
+      if (ReleaseIfApart(pair, pairs, dispatcher)) return;  // nothing to find, nothing held
       visit(pair);
       if (!pair.m_algorithm) return;
       manifoldScratch.resize(0);
