@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <vector>
 #include <cstddef>
 #include <vector>
 
@@ -37,45 +39,45 @@ int ScanDrop(const std::vector<cb::Element*>& all, glm::vec3 at, const cb::Recip
   return formable;
 }
 
-void BM_DropAfterMove(benchmark::State& state) {
-  const int pieces = static_cast<int>(state.range(0));
-  bench::GameOnBoard board(pieces);
+// The drops of both benchmarks below: onto the pieces of the board in turn, lifted as a drop lifts
+// the dropped piece, each followed by the scan's drop at the same spot. Times in seconds.
+struct DropTimes {
+  std::vector<double> drops, scans;
+  int64_t formable = 0;
+};
+
+// False (the benchmark skipped) when the board has nothing to drop on.
+bool TimeDrops(benchmark::State& state, DropTimes& times) {
+  bench::GameOnBoard board(static_cast<int>(state.range(0)));
   board.Frames(300);
   cb::ElementCombiner* combiner = cb::ElementCombiner::Instance.Get();
   std::vector<cb::Element*> all = board.app.FindObjectsOfType<cb::Element>();
   if (!combiner || !combiner->recipeBook || all.size() < 2) {
     state.SkipWithError("no board to drop on");
-    return;
+    return false;
   }
   const std::vector<int> order = combiner->recipeBook->MatchingOrder();
   cb::Transform& dragged = all.front()->transform();
-  double query = 0.0, scan = 0.0;
+  times.drops.reserve(static_cast<size_t>(state.max_iterations));
+  times.scans.reserve(static_cast<size_t>(state.max_iterations));
   size_t target = 1;
-  int64_t formable = 0;
   for (auto _ : state) {
-    // Drops onto the pieces of the board in turn, lifted as a drop lifts the dropped piece.
     target = target % (all.size() - 1) + 1;
     const glm::vec3 spot = all[target]->transform().Position() + glm::vec3(0.f, cb::DraggableObject::kDropLift, 0.f);
     auto start = Clock::now();
     dragged.SetPosition(spot);
     combiner->TryStartCombination(spot, cb::DraggableObject::kDropRadius);
-    const double took = Seconds(Clock::now() - start);
-    state.SetIterationTime(took);
-    query += took;
+    times.drops.push_back(Seconds(Clock::now() - start));
+    state.SetIterationTime(times.drops.back());
     start = Clock::now();
     dragged.SetPosition(spot + glm::vec3(0.01f, 0.f, 0.f));
-    formable += ScanDrop(all, spot, *combiner->recipeBook, order);
-    scan += Seconds(Clock::now() - start);
+    times.formable += ScanDrop(all, spot, *combiner->recipeBook, order);
+    times.scans.push_back(Seconds(Clock::now() - start));
   }
-  const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["drop_us"] = 1e6 * query / n;
-  state.counters["scan_us"] = 1e6 * scan / n;
-  state.counters["vs_scan"] = query / scan;
-  state.counters["formable"] = static_cast<double>(formable) / n;
+  return true;
 }
-BENCHMARK(BM_DropAfterMove)
-    ->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)
-    ->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -83,43 +85,31 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The same drops and scans as BM_DropAfterMove, compared by their medians. A drop takes a few
-// microseconds, so on a shared machine one preemption inside the thousand drops (or scans) moves
-// the means above by as much as the whole difference between the two; the median drop does not
-// see it.
+void BM_DropAfterMove(benchmark::State& state) {
+  DropTimes times;
+  if (!TimeDrops(state, times)) return;
+  const double n = static_cast<double>(std::max<size_t>(times.drops.size(), 1));
+  const double query = Sum(times.drops), scan = Sum(times.scans);
+  state.counters["drop_us"] = 1e6 * query / n;
+  state.counters["scan_us"] = 1e6 * scan / n;
+  state.counters["vs_scan"] = query / scan;
+  state.counters["formable"] = static_cast<double>(times.formable) / n;
+}
+BENCHMARK(BM_DropAfterMove)
+    ->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)
+    ->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same drops and scans, compared by their medians. A drop takes a few microseconds, so on a
+// shared machine one preemption inside the thousand drops (or scans) moves the means above by as
+// much as the whole difference between the two; the median drop does not see it.
 void BM_DropAfterMoveMedian(benchmark::State& state) {
-  const int pieces = static_cast<int>(state.range(0));
-  bench::GameOnBoard board(pieces);
-  board.Frames(300);
-  cb::ElementCombiner* combiner = cb::ElementCombiner::Instance.Get();
-  std::vector<cb::Element*> all = board.app.FindObjectsOfType<cb::Element>();
-  if (!combiner || !combiner->recipeBook || all.size() < 2) {
-    state.SkipWithError("no board to drop on");
-    return;
-  }
-  const std::vector<int> order = combiner->recipeBook->MatchingOrder();
-  cb::Transform& dragged = all.front()->transform();
-  std::vector<double> drops, scans;
-  size_t target = 1;
-  int64_t formable = 0;
-  for (auto _ : state) {
-    target = target % (all.size() - 1) + 1;
-    const glm::vec3 spot = all[target]->transform().Position() + glm::vec3(0.f, cb::DraggableObject::kDropLift, 0.f);
-    auto start = Clock::now();
-    dragged.SetPosition(spot);
-    combiner->TryStartCombination(spot, cb::DraggableObject::kDropRadius);
-    drops.push_back(Seconds(Clock::now() - start));
-    state.SetIterationTime(drops.back());
-    start = Clock::now();
-    dragged.SetPosition(spot + glm::vec3(0.01f, 0.f, 0.f));
-    formable += ScanDrop(all, spot, *combiner->recipeBook, order);
-    scans.push_back(Seconds(Clock::now() - start));
-  }
-  const double drop = Median(drops), scan = Median(scans);
+  DropTimes times;
+  if (!TimeDrops(state, times)) return;
+  const double drop = Median(times.drops), scan = Median(times.scans);
   state.counters["drop_median_us"] = 1e6 * drop;
   state.counters["scan_median_us"] = 1e6 * scan;
   state.counters["vs_scan"] = scan > 0.0 ? drop / scan : 0.0;
-  state.counters["formable"] = static_cast<double>(formable) / static_cast<double>(std::max<size_t>(drops.size(), 1));
+  state.counters["formable"] = static_cast<double>(times.formable) / static_cast<double>(std::max<size_t>(times.drops.size(), 1));
 }
 BENCHMARK(BM_DropAfterMoveMedian)
     ->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)

@@ -16,33 +16,13 @@
 #include "platform/ui/text.h"
 #include "platform/ui/world_canvas.h"
 #include "platform/sdl/ui_painter.h"
-#include "sdl/desktop_fixture.h"
+#include "sdl/game_desktop_fixture.h"
 
 namespace cb::test {
 namespace {
 
-class WorldBarBatchTest : public DesktopFixture {
+class WorldBarBatchTest : public GameDesktopFixture {
  protected:
-  void SetUp() override {
-    if (!HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app = std::make_unique<App>();
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.seed = 1;
-    InstallGame(*app, std::move(options));
-    DesktopOptions desktop;
-    desktop.window.hidden = true;
-    desktop.window.vsync = false;
-    desktop.audio = false;
-    std::string error;
-    runtime = DesktopRuntime::Open(*app, desktop, &error);
-    if (!runtime) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
-    app->LoadSceneNow("CityBuilder");
-    for (int i = 0; i < 10; ++i) runtime->Frame(1.f / 60.f);
-    ASSERT_NE(Camera::main(), nullptr);
-  }
-
   // A world canvas over the board with a bar and, over it, a label: the label must stay on top of
   // the bar under it, and a bar drawn after it (the second canvas) on top of the label.
   void AddBarUnderLabel(glm::vec3 at, float valueShare, int order) {

@@ -13,7 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/slider.h"
-#include "sdl/desktop_fixture.h"
+#include "sdl/game_desktop_fixture.h"
 
 namespace cb::test {
 namespace {
@@ -24,30 +24,11 @@ bool Red(glm::vec3 c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; }
 bool Green(glm::vec3 c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
 bool Dark(glm::vec3 c) { return std::max({c.r, c.g, c.b}) < 0.35f; }
 
-class WorldBarsTest : public DesktopFixture {
+class WorldBarsTest : public GameDesktopFixture {
  protected:
   void SetUp() override {
-    if (!HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    app = std::make_unique<App>();
-    GameOptions options;
-    options.prefsStore = MakeMemoryPreferenceStore();
-    options.seed = 1;
-    InstallGame(*app, std::move(options));
-    DesktopOptions desktop;
-    desktop.window.hidden = true;
-    desktop.window.vsync = false;
-    desktop.audio = false;
-    std::string error;
-    runtime = DesktopRuntime::Open(*app, desktop, &error);
-    if (!runtime) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
-    app->LoadSceneNow("CityBuilder");
-    Frames(10);
+    GameDesktopFixture::SetUp();
     camera = Camera::main();
-    ASSERT_NE(camera, nullptr);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->Frame(1.f / 60.f);
   }
   std::vector<Element*> OfKind(int index) {
     std::vector<Element*> found;
