@@ -26,33 +26,36 @@ std::vector<std::string> Owners(App& app) {
 using Names = std::vector<std::string>;
 
 TEST(TypeLists, ComponentsJoinTheListsOfEveryTypeTheyAreInCreationOrder) {
-  App app;
-  // Looked up before anything exists: these lists then grow creation by creation.
-  EXPECT_TRUE(Owners<Shape>(app).empty());
-  EXPECT_TRUE(Owners<Round>(app).empty());
-  app.CreateObject("A")->AddComponent<Round>();
-  // A list first looked up now, after Round was first seen, must still learn about the next Rounds.
-  EXPECT_TRUE(Owners<Tag>(app).empty());
-  EXPECT_EQ(Owners<Square>(app), Names{});
-  GameObject* b = app.CreateObject("B");
-  b->AddComponent<Square>();
-  b->AddComponent<Tag>();
-  app.CreateObject("C")->AddComponent<Round>();
+  {
+    App app;
+    // Looked up before anything exists: these lists then grow creation by creation.
+    EXPECT_TRUE(Owners<Shape>(app).empty());
+    EXPECT_TRUE(Owners<Round>(app).empty());
+    app.CreateObject("A")->AddComponent<Round>();
+    // A list first looked up now, after Round was first seen, must still learn about the next Rounds.
+    EXPECT_TRUE(Owners<Tag>(app).empty());
+    EXPECT_EQ(Owners<Square>(app), Names{});
+    GameObject* b = app.CreateObject("B");
+    b->AddComponent<Square>();
+    b->AddComponent<Tag>();
+    app.CreateObject("C")->AddComponent<Round>();
 
-  // A template of every kind, cloned twice: each clone's components are noted in one batch.
-  GameObject* kit = app.CreateTemplate("Kit");
-  kit->AddComponent<Round>();
-  kit->AddComponent<Tag>();
-  app.CreateTemplate("Corner", kit)->AddComponent<Square>();
-  app.Clone(*kit)->name = "D";
-  app.Clone(*kit)->name = "E";
+    // A template of every kind, cloned twice: each clone's components are noted in one batch.
+    GameObject* kit = app.CreateTemplate("Kit");
+    kit->AddComponent<Round>();
+    kit->AddComponent<Tag>();
+    app.CreateTemplate("Corner", kit)->AddComponent<Square>();
+    app.Clone(*kit)->name = "D";
+    app.Clone(*kit)->name = "E";
 
-  EXPECT_EQ(Owners<Shape>(app), (Names{"A", "B", "C", "D", "Corner", "E", "Corner"}));
-  EXPECT_EQ(Owners<Round>(app), (Names{"A", "C", "D", "E"}));
-  EXPECT_EQ(Owners<Square>(app), (Names{"B", "Corner", "Corner"}));
-  EXPECT_EQ(Owners<Tag>(app), (Names{"B", "D", "E"}));
+    EXPECT_EQ(Owners<Shape>(app), (Names{"A", "B", "C", "D", "Corner", "E", "Corner"}));
+    EXPECT_EQ(Owners<Round>(app), (Names{"A", "C", "D", "E"}));
+    EXPECT_EQ(Owners<Square>(app), (Names{"B", "Corner", "Corner"}));
+    EXPECT_EQ(Owners<Tag>(app), (Names{"B", "D", "E"}));
+  }
 
-  // A fresh app, whose lists are built by a walk over what exists, agrees with the kept lists.
+  // A later app (one runs at a time), whose lists are built by a walk over what exists, agrees with
+  // the kept lists.
   App other;
   other.CreateObject("A")->AddComponent<Round>();
   other.CreateObject("B")->AddComponent<Tag>();
