@@ -54,14 +54,14 @@ void AwakeIslands::Build(const btAlignedObjectArray<btRigidBody*>& moving,
     if (islandOf_[static_cast<size_t>(root)] < 0) islandOf_[static_cast<size_t>(root)] = islands++;
     islandOf_[static_cast<size_t>(i)] = islandOf_[static_cast<size_t>(root)];
   }
-  std::vector<char> awake(static_cast<size_t>(islands), 0);
+  awake_.assign(static_cast<size_t>(islands), 0);
   for (int i = 0; i < count; ++i) {
     const int state = nodes_[static_cast<size_t>(i)]->getActivationState();
-    if (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION) awake[static_cast<size_t>(islandOf_[static_cast<size_t>(i)])] = 1;
+    if (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION) awake_[static_cast<size_t>(islandOf_[static_cast<size_t>(i)])] = 1;
   }
   for (int i = 0; i < count; ++i) {
     btCollisionObject* body = nodes_[static_cast<size_t>(i)];
-    if (!awake[static_cast<size_t>(islandOf_[static_cast<size_t>(i)])]) {
+    if (!awake_[static_cast<size_t>(islandOf_[static_cast<size_t>(i)])]) {
       body->setActivationState(ISLAND_SLEEPING);
     } else if (body->getActivationState() == ISLAND_SLEEPING) {
       body->setActivationState(WANTS_DEACTIVATION);
@@ -95,14 +95,14 @@ void AwakeIslands::Build(const btAlignedObjectArray<btRigidBody*>& moving,
   };
   group(islandOf_, bodyStart_);
   bodies_.resize(nodes_.size());
-  std::vector<int> at(bodyStart_.begin(), bodyStart_.end() - 1);
-  for (size_t i = 0; i < nodes_.size(); ++i) bodies_[static_cast<size_t>(at[static_cast<size_t>(islandOf_[i])]++)] = nodes_[i];
+  fill_.assign(bodyStart_.begin(), bodyStart_.end() - 1);
+  for (size_t i = 0; i < nodes_.size(); ++i) bodies_[static_cast<size_t>(fill_[static_cast<size_t>(islandOf_[i])]++)] = nodes_[i];
   group(touchingIsland_, manifoldStart_);
-  std::vector<btPersistentManifold*> byIsland(touching_.size());
-  at.assign(manifoldStart_.begin(), manifoldStart_.end() - 1);
+  byIsland_.resize(touching_.size());
+  fill_.assign(manifoldStart_.begin(), manifoldStart_.end() - 1);
   for (size_t i = 0; i < touching_.size(); ++i)
-    byIsland[static_cast<size_t>(at[static_cast<size_t>(touchingIsland_[i])]++)] = touching_[i];
-  touching_.swap(byIsland);
+    byIsland_[static_cast<size_t>(fill_[static_cast<size_t>(touchingIsland_[i])]++)] = touching_[i];
+  touching_.swap(byIsland_);
 }
 
 void AwakeIslands::Solve(btConstraintSolver& solver, btContactSolverInfo& info, btIDebugDraw* debugDrawer,

@@ -34,7 +34,11 @@ class AwakeIslands {
   std::vector<int> bodyStart_, manifoldStart_;  // by island: where its bodies and manifolds begin
   std::vector<btCollisionObject*> bodies_;        // by island, in node order
   std::vector<btPersistentManifold*> touching_;   // the manifolds to solve, by island, in step order
-  std::vector<int> touchingIsland_;               // scratch
+  // Scratch of every step, kept so that a step allocates nothing once the pile has been seen.
+  std::vector<int> touchingIsland_;
+  std::vector<char> awake_;                       // by island
+  std::vector<int> fill_;                         // by island: the next free place in its group
+  std::vector<btPersistentManifold*> byIsland_;   // the touching manifolds regrouped, swapped in
   std::vector<btCollisionObject*> batchBodies_;
   std::vector<btPersistentManifold*> batchManifolds_;
 };
